@@ -1,0 +1,23 @@
+#include "Desktop/Headless/HeadlessHost.h"
+
+namespace Kelmo {
+
+std::optional<InputEvent> ScriptedInput::Poll() {
+    if (events.empty()) {
+        return std::nullopt;
+    }
+    InputEvent next = std::move(events.front());
+    events.pop_front();
+    return next;
+}
+
+Host HeadlessHost::AsHost() const {
+    return {
+        .clock = clock,
+        .files = files,
+        .input = input,
+        .system = system,
+    };
+}
+
+} // namespace Kelmo

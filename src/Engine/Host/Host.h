@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Core/Registry.h"
+
+#include <memory>
+
+namespace Kelmo {
+
+class IClock;
+class IFileSystem;
+class IInputSource;
+class ISystem;
+
+/// Everything outside the application. Nothing above this layer touches the operating system in any other way.
+struct Host {
+    /// The host of the running application.
+    static Host& Current() { return Global<Host>(); }
+
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<IFileSystem> files;
+    std::shared_ptr<IInputSource> input;
+    std::shared_ptr<ISystem> system;
+};
+
+} // namespace Kelmo

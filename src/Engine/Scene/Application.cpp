@@ -1,0 +1,89 @@
+#include "Engine/Scene/Application.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Host/IClock.h"
+#include "Engine/Host/ISystem.h"
+#include "Engine/Scene/Input.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Scheduler.h"
+#include "Engine/Scene/Time.h"
+#include "Engine/Scene/World.h"
+
+namespace Kelmo {
+namespace {
+
+/// A stall slows an animation down instead of skipping it.
+constexpr double MAX_TIME_STEP = 0.1;
+
+struct QuitRequest {
+    bool isMade = false;
+};
+
+} // namespace
+
+Application::Application(Host host, AppInfo info, Settings settings)
+    : lastFrameMoment(host.clock->Now()), nextFrameMoment(lastFrameMoment) {
+    // What is made first is destroyed last: these serve everything else to the end.
+    Log::Listeners().Add([system = host.system](const LogEntry& entry) { system->WriteLog(entry); });
+    Random::Seed(info.seed);
+    Global<Host>() = std::move(host);
+    Global<AppInfo>() = std::move(info);
+    Global<Settings>() = std::move(settings);
+    Global<Time>();
+    Global<Scheduler>();
+    Global<World>();
+}
+
+Application::~Application() {
+    Global<World>().BroadcastQuit();
+    Global<World>().DestroyEverything();
+    Global<Scheduler>().StopAll();
+}
+
+void Application::Quit() {
+    Global<QuitRequest>().isMade = true;
+}
+
+bool Application::IsRunning() const {
+    return !Global<QuitRequest>().isMade;
+}
+
+void Application::RunFrame() {
+    auto& world = Global<World>();
+    auto& scheduler = Global<Scheduler>();
+
+    AdvanceTime();
+    ReadInput();
+    world.RunStarts();
+    world.RunUpdates();
+    scheduler.RunAfterUpdates();
+    world.RunLateUpdates();
+    scheduler.RunAtEndOfFrame();
+    world.DestroyDoomed();
+    SceneManager::ApplyRequests();
+}
+
+void Application::AdvanceTime() {
+    IClock& clock = *Host::Current().clock;
+    const double period = 1.0 / std::max(Time::Current().targetFrameRate, 1);
+    // Frames keep a steady beat, but a late one is not made up for.
+    nextFrameMoment = std::max(nextFrameMoment + period, clock.Now());
+    clock.SleepUntil(nextFrameMoment);
+    const double now = clock.Now();
+    Time::Current().Advance(std::min(now - std::exchange(lastFrameMoment, now), MAX_TIME_STEP));
+}
+
+void Application::ReadInput() {
+    Input& input = Input::Current();
+    input.BeginFrame(*Host::Current().input);
+    if (const auto pause = input.PauseChange(); pause && *pause != isPaused) {
+        isPaused = *pause;
+        Global<World>().BroadcastPause(isPaused);
+    }
+    if (input.IsQuitRequested()) {
+        Quit();
+    }
+}
+
+} // namespace Kelmo
