@@ -13,8 +13,10 @@ std::optional<InputEvent> ScriptedInput::Poll() {
 
 Host HeadlessHost::AsHost() const {
     return {
+        .audio = audio,
         .clock = clock,
         .files = files,
+        .http = http,
         .input = input,
         .system = system,
     };

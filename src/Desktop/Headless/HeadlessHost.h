@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Desktop/CurlHttpClient.h"
+#include "Desktop/Headless/RecordingAudio.h"
 #include "Desktop/PosixFileSystem.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Host/IClock.h"
@@ -53,8 +55,10 @@ public:
 struct HeadlessHost {
     Host AsHost() const;
 
+    std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
     std::shared_ptr<IFileSystem> files = std::make_shared<PosixFileSystem>();
+    std::shared_ptr<IHttpClient> http = std::make_shared<CurlHttpClient>(clock);
     std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
     std::shared_ptr<RecordingSystem> system = std::make_shared<RecordingSystem>();
 };

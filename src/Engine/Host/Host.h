@@ -6,8 +6,10 @@
 
 namespace Kelmo {
 
+class IAudioOutput;
 class IClock;
 class IFileSystem;
+class IHttpClient;
 class IInputSource;
 class ISystem;
 
@@ -16,8 +18,10 @@ struct Host {
     /// The host of the running application.
     static Host& Current() { return Global<Host>(); }
 
+    std::shared_ptr<IAudioOutput> audio;
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IFileSystem> files;
+    std::shared_ptr<IHttpClient> http;
     std::shared_ptr<IInputSource> input;
     std::shared_ptr<ISystem> system;
 };
