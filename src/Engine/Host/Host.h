@@ -8,7 +8,10 @@ namespace Kelmo {
 
 class IAudioOutput;
 class IClock;
+class IDisplay;
 class IFileSystem;
+class IFont;
+class IImageCodec;
 class IHttpClient;
 class IInputSource;
 class ISystem;
@@ -20,7 +23,10 @@ struct Host {
 
     std::shared_ptr<IAudioOutput> audio;
     std::shared_ptr<IClock> clock;
+    std::shared_ptr<IDisplay> display;
     std::shared_ptr<IFileSystem> files;
+    std::shared_ptr<IFont> font;
+    std::shared_ptr<IImageCodec> images;
     std::shared_ptr<IHttpClient> http;
     std::shared_ptr<IInputSource> input;
     std::shared_ptr<ISystem> system;

@@ -6,6 +6,7 @@
 namespace Kelmo {
 
 class SceneObject;
+class Visual;
 
 /// When a component wakes among those of a scene that has just been built.
 enum class WakeOrder { First, Normal, Last };
@@ -32,6 +33,9 @@ public:
     /// start on a hidden one.
     RoutineId StartRoutine(Routine routine);
     static void StopRoutine(RoutineId id);
+
+    /// For drawing, which asks every component in every frame and cannot afford a `dynamic_cast`.
+    virtual Visual* AsVisual() { return nullptr; }
 
 protected:
     // The engine calls these. What they throw is logged.
