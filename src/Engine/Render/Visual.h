@@ -44,6 +44,8 @@ public:
     virtual void Draw(Painter& painter) const = 0;
 
     Color color;
+    /// Multiplies `color`. Controls show their state with it, which leaves `color` to the scripts.
+    Color tint;
 
 private:
     friend class Painter;

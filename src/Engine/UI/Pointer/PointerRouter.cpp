@@ -1,0 +1,162 @@
+#include "Engine/UI/Pointer/PointerRouter.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/Selectable.h"
+
+namespace Kelmo {
+namespace {
+
+template <class Handler>
+bool IsWilling(const Handler& handler) {
+    if constexpr (std::same_as<Handler, IPressHandler>) {
+        return handler.TakesPresses();
+    } else if constexpr (std::same_as<Handler, IDragHandler>) {
+        return handler.TakesDrags();
+    } else {
+        return true;
+    }
+}
+
+template <class Handler>
+Handler* LiveHandlerOn(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        if (auto* handler = dynamic_cast<Handler*>(component.get());
+            handler && component->IsLive() && IsWilling(*handler)) {
+            return handler;
+        }
+    }
+    return nullptr;
+}
+
+template <class Handler>
+SceneObject* Bubble(SceneObject* from) {
+    while (from && !LiveHandlerOn<Handler>(*from)) {
+        from = from->Parent();
+    }
+    return from;
+}
+
+/// What ends a gesture reaches hidden and disabled components too, so that none is left waiting for it.
+enum class Reach { Enabled, All };
+
+template <class Handler, class Parameter, class Argument>
+void Send(const Ref<SceneObject>& target, void (Handler::*method)(Parameter), const Argument& argument,
+          Reach reach = Reach::Enabled) {
+    // By index: a handler may add components.
+    for (size_t i = 0; target && i < target->Components().size(); ++i) {
+        Component& component = *target->Components()[i];
+        if (auto* handler = dynamic_cast<Handler*>(&component);
+            handler && (reach == Reach::All || component.IsEnabled())) {
+            RunLogged([&] { (handler->*method)(argument); });
+        }
+    }
+}
+
+SceneObject* ObjectAt(Vec2 position) {
+    Layout::Settle();
+    const auto hits = HitTest(position);
+    return hits.empty() ? nullptr : &hits.front()->Object();
+}
+
+} // namespace
+
+bool PointerRouter::IsPointerOverUI(int fingerId) const {
+    return std::ranges::any_of(fingers, [&](const Finger& f) { return f.event.pointerId == fingerId && f.hit; });
+}
+
+SceneObject* PointerRouter::ClickTargetAt(Vec2 position) {
+    return Bubble<IClickHandler>(ObjectAt(position));
+}
+
+void PointerRouter::Route(const Input& input) {
+    for (const Touch& touch : input.Touches()) {
+        if (touch.phase == TouchPhase::Began) {
+            Press(touch);
+            continue;
+        }
+        const auto finger =
+            std::ranges::find(fingers, touch.fingerId, [](const Finger& f) { return f.event.pointerId; });
+        if (finger == fingers.end()) {
+            continue;
+        }
+        if (touch.phase != TouchPhase::Canceled && touch.position != finger->event.position) {
+            Move(*finger, touch.position);
+        }
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            Release(*finger, touch.phase == TouchPhase::Ended);
+            fingers.erase(finger);
+        }
+    }
+    if (input.PauseChange().value_or(false)) {
+        for (Finger& finger : fingers) {
+            Release(finger, false);
+        }
+        fingers.clear();
+    }
+    if (const auto& wheel = input.Wheel()) {
+        Send(Bubble<IWheelHandler>(ObjectAt(wheel->position)), &IWheelHandler::OnWheel, wheel->turn);
+    }
+}
+
+void PointerRouter::Press(const Touch& touch) {
+    Finger& finger = fingers.emplace_back();
+    finger.event.pointerId = touch.fingerId;
+    finger.pressPosition = touch.position;
+    Locate(finger, touch.position);
+    finger.pressed = Bubble<IPressHandler>(finger.hit.Get());
+    finger.clickable = Bubble<IClickHandler>(finger.hit.Get());
+    finger.draggable = Bubble<IDragHandler>(finger.hit.Get());
+
+    Selectable::ClearSelection();
+    Send(finger.draggable, &IDragHandler::OnDragPossible, finger.event);
+    Send(finger.pressed, &IPressHandler::OnPointerDown, finger.event);
+}
+
+void PointerRouter::Locate(Finger& finger, Vec2 position) {
+    finger.event.position = position;
+    finger.event.worldPosition = Camera::ScreenToWorld(position);
+    finger.hit = ObjectAt(position);
+}
+
+void PointerRouter::Move(Finger& finger, Vec2 position) {
+    Locate(finger, position);
+    if (finger.draggable && !finger.isDragging) {
+        const auto* handler = LiveHandlerOn<IDragHandler>(*finger.draggable);
+        finger.isDragging = handler && glm::distance(position, finger.pressPosition) > handler->DragThreshold();
+        if (finger.isDragging) {
+            Send(finger.draggable, &IDragHandler::OnBeginDrag, finger.event);
+        }
+    }
+    const bool isOverPressed = finger.pressed && finger.hit && finger.hit->IsWithin(*finger.pressed);
+    if (finger.isDragging ? finger.draggable != finger.pressed : !isOverPressed) {
+        Exit(finger);
+    }
+    if (finger.isDragging) {
+        Send(finger.draggable, &IDragHandler::OnDrag, finger.event);
+    }
+}
+
+void PointerRouter::Exit(Finger& finger) {
+    if (!std::exchange(finger.hasExited, true)) {
+        Send(finger.pressed, &IPressHandler::OnPointerExit, finger.event, Reach::All);
+    }
+}
+
+void PointerRouter::Release(Finger& finger, bool mayClick) {
+    // Decided first: a release may shrink the button from under the finger.
+    const bool isClick = mayClick && !finger.isDragging && finger.clickable &&
+                         ClickTargetAt(finger.event.position) == finger.clickable.Get();
+    Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event, Reach::All);
+    if (isClick) {
+        Send(finger.clickable, &IClickHandler::OnPointerClick, finger.event);
+    }
+    if (finger.isDragging) {
+        Send(finger.draggable, &IDragHandler::OnEndDrag, finger.event, Reach::All);
+    }
+    Exit(finger);
+}
+
+} // namespace Kelmo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Scene/Input.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/UI/Pointer/PointerEvent.h"
+
+namespace Kelmo {
+
+/// Turns the frame's touches and wheel turns into the calls that PointerEvent.h describes. Each finger is on its own.
+class PointerRouter {
+public:
+    static PointerRouter& Current() { return Global<PointerRouter>(); }
+
+    /// Whether a finger that is down is over a graphic that takes hits, as things stood before its handlers ran.
+    bool IsPointerOverUI(int fingerId) const;
+    /// The object that a tap at a screen point would click, if any.
+    static SceneObject* ClickTargetAt(Vec2 position);
+
+    /// For the frame loop.
+    void Route(const Input& input);
+
+private:
+    struct Finger {
+        PointerEvent event;
+        Vec2 pressPosition{};
+        /// What the finger is over.
+        Ref<SceneObject> hit;
+        Ref<SceneObject> pressed;
+        Ref<SceneObject> clickable;
+        Ref<SceneObject> draggable;
+        bool isDragging = false;
+        bool hasExited = false;
+    };
+
+    void Press(const Touch& touch);
+    static void Locate(Finger& finger, Vec2 position);
+    static void Move(Finger& finger, Vec2 position);
+    static void Exit(Finger& finger);
+    static void Release(Finger& finger, bool mayClick);
+
+    std::vector<Finger> fingers;
+};
+
+} // namespace Kelmo
