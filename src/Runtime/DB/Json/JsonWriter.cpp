@@ -1,0 +1,88 @@
+#include "Runtime/DB/Json/JsonWriter.h"
+
+#include "Runtime/DB/Container/RecordContainer.h"
+
+namespace Kelmo {
+namespace {
+
+bool IsQuoted(DataType type) {
+    using enum DataType;
+    return type == String || type == Enum || type == Dictionary || type == Vector2 || type == Vector3 ||
+           type == Vector2Int;
+}
+
+} // namespace
+
+void JsonWriter::BuildFormattedString(const ITableContainer& table) {
+    text += '{';
+    WriteEntries(table.Property());
+    Separate(table.Property().Count());
+    WriteKey(dataFieldName);
+    text += '[';
+    for (int index = 0, count = table.Count(); index < count; ++index) {
+        Separate(index);
+        WriteValue(&table.RowAt(index));
+    }
+    text += "]}";
+}
+
+void JsonWriter::BuildFormattedString(const IListContainer& list) {
+    text += '[';
+    for (int index = 0, count = list.Count(); index < count; ++index) {
+        Separate(index);
+        WriteValue(list.ValueAt(index));
+    }
+    text += ']';
+}
+
+void JsonWriter::BuildFormattedString(const IDictionaryContainer& dictionary) {
+    text += '{';
+    WriteEntries(dictionary);
+    text += '}';
+}
+
+void JsonWriter::BuildFormattedString(const ITextValue& variable) {
+    if (!IsQuoted(variable.Type())) {
+        text += variable.AsString();
+        return;
+    }
+    text += '"';
+    for (const char character : variable.AsString()) {
+        if (character == '"' || character == '\\') {
+            text += '\\';
+        }
+        text += character;
+    }
+    text += '"';
+}
+
+void JsonWriter::WriteValue(const IDataBase* value) {
+    if (value) {
+        value->BuildFormattedString(*this);
+    } else {
+        text += "null";
+    }
+}
+
+void JsonWriter::WriteKey(std::string_view key) {
+    text += '"';
+    text += key;
+    text += '"';
+    text += ':';
+}
+
+void JsonWriter::WriteEntries(const IDictionaryContainer& dictionary) {
+    for (int index = 0, count = dictionary.Count(); index < count; ++index) {
+        Separate(index);
+        WriteKey(dictionary.KeyAt(index));
+        WriteValue(dictionary.ValueAt(index));
+    }
+}
+
+void JsonWriter::Separate(int index) {
+    if (index > 0) {
+        text += ',';
+    }
+}
+
+} // namespace Kelmo

@@ -1,0 +1,56 @@
+#include "Runtime/DB/Variable/VectorIntVariable.h"
+
+#include "Engine/Core/NumberText.h"
+#include "Runtime/DB/Container/DictionaryContainer.h"
+
+#include <fmt/compile.h>
+
+namespace Kelmo {
+
+void VectorIntVariable::SetX(int value) {
+    x.SetAsInt(value);
+    NotifyChanged();
+}
+
+void VectorIntVariable::SetY(int value) {
+    y.SetAsInt(value);
+    NotifyChanged();
+}
+
+void VectorIntVariable::SetAsVector(Vec2Int vector) {
+    SetAsVectorWithoutNotify(vector);
+    NotifyChanged();
+}
+
+void VectorIntVariable::SetAsVectorWithoutNotify(Vec2Int vector) {
+    x.SetAsInt(vector.x);
+    y.SetAsInt(vector.y);
+}
+
+std::string VectorIntVariable::AsString() const {
+    return fmt::format(FMT_COMPILE("{},{}"), X(), Y());
+}
+
+void VectorIntVariable::SetAsString(std::string_view text) {
+    const size_t comma = text.find(',');
+    if (const std::optional<int> first = TryParseInt(text.substr(0, comma))) {
+        SetX(*first);
+    }
+    if (comma == std::string_view::npos) {
+        throw FormatError(fmt::format("Not a vector: {}", text));
+    }
+    const std::string_view rest = text.substr(comma + 1);
+    if (const std::optional<int> second = TryParseInt(rest.substr(0, rest.find(',')))) {
+        SetY(*second);
+    }
+}
+
+void VectorIntVariable::BuildVariable(IStringParser& parser) {
+    if (parser.IsAtString()) {
+        parser.BuildStringVariable(*this);
+    } else {
+        DictionaryContainer<IntVariable>({{"x", x}, {"y", y}}).BuildVariable(parser);
+    }
+}
+
+} // namespace Kelmo
