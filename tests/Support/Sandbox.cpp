@@ -78,6 +78,16 @@ void Sandbox::PressKey(KeyCode key) {
     }
 }
 
+Bitmap Sandbox::Screenshot() {
+    RunFrames();
+    return host.display->Capture();
+}
+
+void Sandbox::SaveScreenshot(const Path& file) {
+    RunFrames();
+    files->Replace(file, host.display->CapturePng());
+}
+
 bool Sandbox::HasLogged(std::string_view part) const {
     return std::ranges::any_of(log, [&](const LogEntry& e) { return e.message.find(part) != std::string::npos; });
 }

@@ -35,6 +35,11 @@ public:
     void Drag(Vec2 from, Vec2 to, int steps = 8);
     void PressKey(KeyCode key);
 
+    /// Runs a frame and gives its pixels, from the upper left; one to a screen unit unless `host.display` is scaled.
+    Bitmap Screenshot();
+    /// Runs a frame and writes it as PNG.
+    void SaveScreenshot(const Path& file);
+
     bool HasLogged(std::string_view part) const;
     /// The errors and exceptions logged since the last call.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }

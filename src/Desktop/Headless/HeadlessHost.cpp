@@ -15,7 +15,10 @@ Host HeadlessHost::AsHost() const {
     return {
         .audio = audio,
         .clock = clock,
+        .display = display,
         .files = files,
+        .font = font,
+        .images = images,
         .http = http,
         .input = input,
         .system = system,

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Desktop/CurlHttpClient.h"
+#include "Desktop/Display/SdlImageCodec.h"
+#include "Desktop/Display/SystemFont.h"
+#include "Desktop/Headless/HeadlessDisplay.h"
 #include "Desktop/Headless/RecordingAudio.h"
 #include "Desktop/PosixFileSystem.h"
 #include "Engine/Host/Host.h"
@@ -57,7 +60,10 @@ struct HeadlessHost {
 
     std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
     std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
+    std::shared_ptr<HeadlessDisplay> display = std::make_shared<HeadlessDisplay>();
     std::shared_ptr<IFileSystem> files = std::make_shared<PosixFileSystem>();
+    std::shared_ptr<IFont> font = std::make_shared<SystemFont>();
+    std::shared_ptr<IImageCodec> images = std::make_shared<SdlImageCodec>();
     std::shared_ptr<IHttpClient> http = std::make_shared<CurlHttpClient>(clock);
     std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
     std::shared_ptr<RecordingSystem> system = std::make_shared<RecordingSystem>();

@@ -60,6 +60,7 @@ struct Affine {
     Affine operator*(const Affine& inner) const {
         return {MapVector(inner.xAxis), MapVector(inner.yAxis), MapPoint(inner.origin)};
     }
+    bool operator==(const Affine&) const = default;
 };
 
 } // namespace Kelmo

@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Throws unless an image may have that size.
+inline void RequireImageSize(Vec2 size) {
+    if (!(size.x > 0 && size.y > 0 && size.x <= Bitmap::MAX_SIDE && size.y <= Bitmap::MAX_SIDE)) {
+        throw ImageError("The image is empty or absurdly large");
+    }
+}
+
 /// Image files in and out. Colours have straight alpha. Every operation that fails throws `ImageError`.
 class IImageCodec {
 public:

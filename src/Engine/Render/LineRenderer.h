@@ -10,7 +10,6 @@ public:
     float Length() const;
 
     void Enqueue(DrawQueue& queue, const DrawScope& scope) override;
-    void Draw(Painter& painter) const override;
 
     /// In the object's own space.
     std::vector<Vec2> points;
@@ -26,6 +25,8 @@ public:
     int sortingOrder = 0;
 
 private:
+    Rect LocalBounds() const override;
+    void Draw(Painter& painter) const override;
     Vec2 PointAt(float distance) const;
 };
 

@@ -15,7 +15,6 @@ public:
     Vec2 DrawnSize() const { return size ? *size : sprite ? sprite->Size() : Vec2{}; }
 
     void Enqueue(DrawQueue& queue, const DrawScope& scope) override;
-    void Draw(Painter& painter) const override;
 
     /// Nothing is drawn without one.
     SpritePtr sprite;
@@ -28,7 +27,8 @@ public:
     bool flipY = false;
 
 private:
-    Rect LocalBounds() const;
+    Rect LocalBounds() const override;
+    void Draw(Painter& painter) const override;
 };
 
 /// Its object's rectangle is where sprites that are `VisibleInsideMask` show, wherever they are in the hierarchy.

@@ -40,7 +40,8 @@ public:
 /// A visual that is drawn itself.
 class Drawable : public Visual {
 public:
-    /// Draws in the space of its object.
+    /// Around all that it draws, in the space of its object.
+    virtual Rect LocalBounds() const = 0;
     virtual void Draw(Painter& painter) const = 0;
 
     Color color;
@@ -53,11 +54,15 @@ private:
     /// How it was last drawn, which tells whether it is growing or shrinking.
     struct Footprint {
         int frame = -1;
+        /// Pixels to a unit.
         Vec2 scale{};
         Vec2 size{};
+        bool isRescaling = false;
+        /// By its scale or by its bounds.
+        bool isResizing = false;
     };
 
-    Footprint footprint;
+    mutable Footprint footprint;
 };
 
 } // namespace Kelmo

@@ -4,6 +4,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Host/IClock.h"
 #include "Engine/Host/ISystem.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Scheduler.h"
@@ -59,6 +60,7 @@ void Application::RunFrame() {
     world.RunUpdates();
     scheduler.RunAfterUpdates();
     world.RunLateUpdates();
+    RunLogged([] { Global<Renderer>().DrawFrame(); });
     scheduler.RunAtEndOfFrame();
     world.DestroyDoomed();
     SceneManager::ApplyRequests();

@@ -18,10 +18,12 @@ public:
 
 protected:
     /// Around the object's rectangle and all that is drawn.
-    virtual Rect LocalBounds() const { return Object().LocalRect(); }
+    Rect LocalBounds() const override { return Object().LocalRect(); }
 };
 
 /// The live graphics that take hits under a screen point, topmost first. What a mask hides is not hit.
 std::vector<Ref<Graphic>> HitTest(Vec2 screenPoint);
+/// The first of those, or null; it allocates nothing.
+Graphic* TopmostHit(Vec2 screenPoint);
 
 } // namespace Kelmo

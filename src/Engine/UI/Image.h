@@ -3,12 +3,14 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Graphic.h"
 
+#include <span>
+
 namespace Kelmo {
 
 enum class ImageType {
     /// Stretched over the rectangle; as a nine-slice when the sprite has borders.
     Simple,
-    /// Repeated from the lower-left corner.
+    /// Repeated from the lower-left corner. It may be turned by right angles only.
     Tiled
 };
 
@@ -43,8 +45,8 @@ public:
 
 private:
     Rect DrawnRect() const;
-    void DrawDim(Painter& painter) const;
-    void DrawAsHole(Painter& painter) const;
+    /// Dims an area of the world but for the holes. All of the area is within the hole `enclosing`, if there is one.
+    void DrawDim(Painter& painter, const Rect& area, std::span<const Image* const> holes, const Image* enclosing) const;
 };
 
 } // namespace Kelmo

@@ -1,0 +1,147 @@
+#include "Desktop/Display/Canvas.h"
+
+#include <utility>
+
+namespace Kelmo {
+namespace {
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+Bitmap WithGutter(const Bitmap& image) {
+    Bitmap padded(image.size + 2 * AtlasImage::GUTTER);
+    for (int y = 0; y < padded.size.y; ++y) {
+        for (int x = 0; x < padded.size.x; ++x) {
+            const Vec2Int nearest = glm::clamp(Vec2Int{x, y} - AtlasImage::GUTTER, Vec2Int{}, image.size - 1);
+            padded.At(x, y) = image.At(nearest.x, nearest.y);
+        }
+    }
+    return padded;
+}
+
+/// A corner of a clipped quad: its place in the frame, then its place on the atlas page.
+using Corner = Vec4;
+
+/// Keeps the part of a convex polygon whose coordinate on `axis` is on the `side` (1 or -1) of `limit`.
+void ClipPolygon(const std::vector<Corner>& polygon, int axis, float limit, float side, std::vector<Corner>& kept) {
+    kept.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        const float fromDepth = (from[axis] - limit) * side;
+        const float toDepth = (to[axis] - limit) * side;
+        if (fromDepth >= 0) {
+            kept.push_back(from);
+        }
+        if (fromDepth * toDepth < 0) {
+            kept.push_back(glm::mix(from, to, fromDepth / (fromDepth - toDepth)));
+        }
+    }
+}
+
+/// Quads are clipped here and not by the GPU, so that a mask does not end a batch.
+class GpuCanvas : public ICanvas {
+public:
+    explicit GpuCanvas(SdlPtr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
+
+    void Show(const DrawList& list, Vec2Int corner) override {
+        const SDL_Rect viewport{corner.x, corner.y, list.size.x, list.size.y};
+        SDL_RenderSetViewport(renderer.get(), &viewport);
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(renderer.get());
+        SDL_SetRenderDrawColor(renderer.get(), list.background.r, list.background.g, list.background.b,
+                               SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+        list.ForEachBatch([this](std::span<const Quad> batch) { DrawBatch(batch); });
+        SDL_RenderPresent(renderer.get());
+    }
+
+private:
+    struct PageTexture {
+        Vec2Int size{};
+        SdlPtr<SDL_Texture> texture;
+    };
+
+    void DrawBatch(std::span<const Quad> batch) {
+        SDL_Texture* texture = TextureOf(*batch.front().image->page);
+        if (!texture) {
+            return;
+        }
+        vertices.clear();
+        for (const Quad& quad : batch) {
+            if (!std::exchange(quad.image->isUploaded, true)) {
+                Upload(*quad.image, texture);
+            }
+            AddTriangles(quad);
+        }
+        SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    }
+
+    /// Once the atlas has been emptied, an index may stand for another kind of page.
+    SDL_Texture* TextureOf(const AtlasPage& page) {
+        PageTexture& slot = pages[page.index];
+        if (std::exchange(slot.size, page.size) != page.size) {
+            slot.texture.reset(
+                SDL_CreateTexture(renderer.get(), BITMAP_FORMAT, SDL_TEXTUREACCESS_STATIC, page.size.x, page.size.y));
+            SDL_SetTextureBlendMode(slot.texture.get(), PremultipliedBlend());
+        }
+        const SDL_ScaleMode wanted = page.filter == Filter::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (SDL_ScaleMode mode{}; SDL_GetTextureScaleMode(slot.texture.get(), &mode) == 0 && mode != wanted) {
+            // The change takes effect at once, behind the back of the commands that are still queued.
+            SDL_RenderFlush(renderer.get());
+            SDL_SetTextureScaleMode(slot.texture.get(), wanted);
+        }
+        return slot.texture.get();
+    }
+
+    static void Upload(const AtlasImage& image, SDL_Texture* texture) {
+        const Bitmap pixels = WithGutter(image.Paint());
+        const Vec2Int corner = image.position - AtlasImage::GUTTER;
+        const SDL_Rect area{corner.x, corner.y, pixels.size.x, pixels.size.y};
+        SDL_UpdateTexture(texture, &area, pixels.pixels.data(), PitchOf(pixels));
+    }
+
+    void AddTriangles(const Quad& quad) {
+        const Vec2 pageSize = quad.image->page->size;
+        polygon.clear();
+        for (const Vec2 unit : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+            const Vec2 onPage = Vec2(quad.image->position) + glm::mix(quad.source.min, quad.source.max, unit);
+            polygon.emplace_back(quad.place.MapPoint(unit), onPage / pageSize);
+        }
+        if (const Rect bounds = quad.Bounds(); bounds.Intersection(quad.clip) != bounds) {
+            for (const int axis : {0, 1}) {
+                ClipPolygon(polygon, axis, quad.clip.min[axis], 1, halfClipped);
+                ClipPolygon(halfClipped, axis, quad.clip.max[axis], -1, polygon);
+            }
+        }
+        const SDL_Color color{quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a};
+        for (size_t i = 2; i < polygon.size(); ++i) {
+            for (const Corner& corner : {polygon.front(), polygon[i - 1], polygon[i]}) {
+                vertices.push_back({{corner.x, corner.y}, color, {corner.z, corner.w}});
+            }
+        }
+    }
+
+    SdlPtr<SDL_Renderer> renderer;
+    std::unordered_map<int, PageTexture> pages;
+    // Kept for their memory.
+    std::vector<SDL_Vertex> vertices;
+    std::vector<Corner> polygon;
+    std::vector<Corner> halfClipped;
+};
+
+} // namespace
+
+std::unique_ptr<ICanvas> MakeGpuCanvas(SDL_Window& window) {
+    SdlPtr<SDL_Renderer> renderer(
+        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    // SDL's software renderer, which the environment may ask for, fails the second test.
+    if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
+        return nullptr;
+    }
+    return std::make_unique<GpuCanvas>(std::move(renderer));
+}
+
+} // namespace Kelmo

@@ -1,0 +1,156 @@
+#include "Desktop/Display/Rasteriser.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+namespace Kelmo {
+namespace {
+
+/// The weights of filtering are whole numbers that add up to this.
+constexpr uint32_t FULL_WEIGHT = 256;
+
+/// Two neighbouring pixels along one axis of an image, and the share of the second.
+struct Tap {
+    int first;
+    int second;
+    uint32_t weight;
+
+    bool operator==(const Tap&) const = default;
+};
+
+Tap TapAt(float position, int length, Filter filter) {
+    const float last = static_cast<float>(length - 1);
+    const float clamped = std::clamp(filter == Filter::Smooth ? position - 0.5f : std::floor(position), 0.0f, last);
+    const auto fixed = static_cast<uint32_t>(clamped * FULL_WEIGHT + 0.5f);
+    const auto first = static_cast<int>(fixed / FULL_WEIGHT);
+    return {first, std::min(first + 1, length - 1), fixed % FULL_WEIGHT};
+}
+
+/// Works on two channels at a time.
+Color32 Mix(Color32 from, Color32 to, uint32_t weight) {
+    constexpr uint32_t EVEN = 0x00ff00ff;
+    const auto a = std::bit_cast<uint32_t>(from);
+    const auto b = std::bit_cast<uint32_t>(to);
+    const uint32_t even = (a & EVEN) * (FULL_WEIGHT - weight) + (b & EVEN) * weight;
+    const uint32_t odd = (a >> 8 & EVEN) * (FULL_WEIGHT - weight) + (b >> 8 & EVEN) * weight;
+    return std::bit_cast<Color32>((even >> 8 & EVEN) | (odd & ~EVEN));
+}
+
+Color32 Sample(const Bitmap& image, Tap x, Tap y) {
+    const Color32 upper = Mix(image.At(x.first, y.first), image.At(x.second, y.first), x.weight);
+    return y.weight == 0
+               ? upper
+               : Mix(upper, Mix(image.At(x.first, y.second), image.At(x.second, y.second), x.weight), y.weight);
+}
+
+/// a * b / 255, rounded, in a form that the compiler can vectorise.
+uint8_t Times(uint8_t a, uint8_t b) {
+    const auto product = static_cast<uint16_t>(a * b + 128);
+    return static_cast<uint8_t>(static_cast<uint16_t>(product + (product >> 8)) >> 8);
+}
+
+void BlendRow(Color32* __restrict target, const Color32* __restrict source, size_t count, Color32 tint) {
+    for (size_t i = 0; i < count; ++i) {
+        const auto kept = static_cast<uint8_t>(~Times(source[i].a, tint.a));
+        const auto blend = [kept](uint8_t over, uint8_t factor, uint8_t under) {
+            return static_cast<uint8_t>(Times(over, factor) + Times(under, kept));
+        };
+        target[i].r = blend(source[i].r, tint.r, target[i].r);
+        target[i].g = blend(source[i].g, tint.g, target[i].g);
+        target[i].b = blend(source[i].b, tint.b, target[i].b);
+        target[i].a = UINT8_MAX;
+    }
+}
+
+/// Reads one quad's image along the rows of the frame.
+class RowSampler {
+public:
+    RowSampler(const Quad& quad, const Affine& toUnit, std::span<Color32> samples)
+        : image(quad.image->painted),
+          filter(quad.image->page->filter),
+          toUnit(toUnit),
+          toImage(Affine::From(quad.source.min, 0, quad.source.Size()) * toUnit),
+          samples(samples) {}
+
+    /// The colours under the row that begins with the pixel whose centre is `start`.
+    const Color32* Read(Vec2 start) {
+        return toUnit.xAxis.y == 0 && toUnit.yAxis.x == 0 ? ReadUpright(toImage.MapPoint(start)) : ReadTurned(start);
+    }
+
+private:
+    const Color32* ReadUpright(Vec2 start) {
+        Tap row = TapAt(start.y, image.size.y, filter);
+        if (row.weight != 0 && AreRowsEqual(row.first, row.second)) {
+            row.weight = 0;
+        }
+        const float step = toImage.xAxis.x;
+        const Tap column = TapAt(start.x, image.size.x, filter);
+        const bool isOneToOne = std::abs(step - 1) * static_cast<float>(samples.size()) < 1.0f / FULL_WEIGHT;
+        if (isOneToOne && row.weight == 0 && column.weight == 0 && column.first + std::ssize(samples) <= image.size.x) {
+            return &image.At(column.first, row.first);
+        }
+        // A stretched image gives the same row many times over.
+        if (std::exchange(sampledRow, row) != row) {
+            for (size_t i = 0; i < samples.size(); ++i) {
+                samples[i] = Sample(image, TapAt(start.x + step * static_cast<float>(i), image.size.x, filter), row);
+            }
+        }
+        return samples.data();
+    }
+
+    const Color32* ReadTurned(Vec2 start) {
+        constexpr Rect UNIT_SQUARE{{0, 0}, {1, 1}};
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const Vec2 center = start + Vec2(i, 0);
+            const Vec2 at = toImage.MapPoint(center);
+            samples[i] = UNIT_SQUARE.Contains(toUnit.MapPoint(center))
+                             ? Sample(image, TapAt(at.x, image.size.x, filter), TapAt(at.y, image.size.y, filter))
+                             : Color32{};
+        }
+        return samples.data();
+    }
+
+    bool AreRowsEqual(int a, int b) const {
+        return std::memcmp(&image.At(0, a), &image.At(0, b), static_cast<size_t>(image.size.x) * sizeof(Color32)) == 0;
+    }
+
+    const Bitmap& image;
+    Filter filter;
+    Affine toUnit;
+    Affine toImage;
+    std::span<Color32> samples;
+    std::optional<Tap> sampledRow;
+};
+
+} // namespace
+
+const Bitmap& Rasteriser::Draw(const DrawList& list) {
+    frame.size = list.size;
+    frame.pixels.assign(static_cast<size_t>(list.size.x * list.size.y), list.background);
+    for (const Quad& quad : list.quads) {
+        DrawQuad(quad);
+    }
+    return frame;
+}
+
+void Rasteriser::DrawQuad(const Quad& quad) {
+    const Rect bounds = quad.Bounds();
+    const Rect covered = Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(quad.clip);
+    const auto toUnit = quad.place.Inverse();
+    if (covered.IsEmpty() || !toUnit) {
+        return;
+    }
+    if (quad.image->painted.pixels.empty()) {
+        quad.image->painted = quad.image->Paint();
+    }
+    const Vec2Int first = covered.min;
+    const Vec2Int end = covered.max;
+    samples.resize(static_cast<size_t>(end.x - first.x));
+    RowSampler sampler(quad, *toUnit, samples);
+    for (int y = first.y; y < end.y; ++y) {
+        BlendRow(&frame.At(first.x, y), sampler.Read(Vec2(first.x, y) + 0.5f), samples.size(), quad.tint);
+    }
+}
+
+} // namespace Kelmo

@@ -1,0 +1,19 @@
+#include "Desktop/Display/Window.h"
+
+#include "Desktop/Display/SdlImageCodec.h"
+#include "Desktop/Display/SystemFont.h"
+#include "Desktop/Display/WindowInput.h"
+
+namespace Kelmo {
+
+void OpenWindow(Host& host, const std::string& title, const AppInfo& info) {
+    const auto font = std::make_shared<SystemFont>();
+    font->Open();
+    const auto display = std::make_shared<WindowDisplay>(title, info);
+    host.display = display;
+    host.input = std::make_shared<WindowInput>(display);
+    host.font = font;
+    host.images = std::make_shared<SdlImageCodec>();
+}
+
+} // namespace Kelmo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Core/Bitmap.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Host/IDisplay.h"
+
+#include <string>
+
+namespace Kelmo {
+
+/// A display that rasterises nothing until the frame is asked for.
+class HeadlessDisplay : public IDisplay {
+public:
+    std::optional<Vec2Int> PixelSize() const override;
+    bool NeedsRepaint() const override { return false; }
+    void Present(const DrawList& list) override;
+
+    // These tell of the last frame of the running application, and throw before its first.
+    const DrawList& LastList() const;
+    Bitmap Capture() const;
+    std::string CapturePng() const;
+    /// As many as a GPU would need.
+    int DrawCalls() const;
+
+    /// Pixels to a screen unit.
+    float scale = 1;
+    bool isMinimised = false;
+    /// How many frames have been presented.
+    int presentCount = 0;
+
+private:
+    Ref<const DrawList> last;
+};
+
+} // namespace Kelmo

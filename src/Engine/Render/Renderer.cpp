@@ -1,0 +1,43 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Host/IDisplay.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Painter.h"
+
+namespace Kelmo {
+
+void Renderer::DrawFrame() {
+    IDisplay& display = *Host::Current().display;
+    const auto pixelSize = display.PixelSize();
+    if (!pixelSize) {
+        return;
+    }
+    if (images.BeginFrame()) {
+        shown = {};
+    }
+    BuildNext(*pixelSize);
+    if (next != shown || display.NeedsRepaint()) {
+        std::swap(shown, next);
+        display.Present(shown);
+    }
+}
+
+void Renderer::BuildNext(Vec2Int pixelSize) {
+    const Camera* camera = Camera::Main();
+    next.size = pixelSize;
+    next.background = Color32::From(camera ? camera->backgroundColor.WithAlpha(1) : Colors::BLACK);
+    next.quads.clear();
+
+    queue.Collect(Camera::VisibleRect());
+    Painter painter(next, images, queue.Area());
+    for (const DrawQueue::Entry& entry : queue.Entries()) {
+        if (entry.drawable->color.a > 0) {
+            painter.Begin(*entry.drawable, entry.clip);
+            RunLogged([&] { entry.drawable->Draw(painter); });
+        }
+    }
+}
+
+} // namespace Kelmo
