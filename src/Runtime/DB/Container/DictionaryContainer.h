@@ -3,6 +3,7 @@
 #include "Runtime/DB/Container/KeyIndex.h"
 #include "Runtime/DB/Json/IStringFormatter.h"
 #include "Runtime/DB/Json/IStringParser.h"
+#include "Runtime/DB/Variable/VariableBase.h"
 
 #include <vector>
 
@@ -45,6 +46,9 @@ public:
         }
         throw std::out_of_range("No value under the key " + std::string(key));
     }
+
+    /// The text of a scalar variable; throws when there is none under the key.
+    std::string TextOf(std::string_view key) const { return (*this)[key].AsVariable()->AsString(); }
 
     /// Adds the key, or replaces its value where it stands.
     void SetItem(std::string_view key, std::shared_ptr<T> value) {

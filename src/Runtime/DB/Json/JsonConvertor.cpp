@@ -3,14 +3,13 @@
 #include "Runtime/DB/Container/DictionaryContainer.h"
 #include "Runtime/DB/Json/JsonReader.h"
 #include "Runtime/DB/Json/JsonWriter.h"
-#include "Runtime/DB/Variable/VariableBase.h"
 
 namespace Kelmo::JsonConvertor {
 namespace {
 
 std::string DataFieldName(const MutableDictionaryContainer* options) {
     if (options && options->ContainsKey(OPTION_DATA_FIELD_NAME)) {
-        return (*options)[OPTION_DATA_FIELD_NAME].AsVariable()->AsString();
+        return options->TextOf(OPTION_DATA_FIELD_NAME);
     }
     return std::string(OPTION_DATA_FIELD_NAME_DEFAULT);
 }

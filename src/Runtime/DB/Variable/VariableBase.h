@@ -11,6 +11,8 @@ class VariableBase : public ITextValue, public Observable<VariableBase> {
 public:
     virtual int AsInt() const = 0;
     virtual void SetAsInt(int value) = 0;
+    /// Wraps around, since the value may have come from a file.
+    void AddInt(int amount) { SetAsInt(static_cast<int>(int64_t{AsInt()} + amount)); }
 
     virtual float AsFloat() const { return static_cast<float>(AsInt()); }
     virtual bool AsBool() const { return AsInt() != 0; }
