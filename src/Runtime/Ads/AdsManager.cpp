@@ -1,8 +1,7 @@
 #include "Runtime/Ads/AdsManager.h"
 
+#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Host/Host.h"
-#include "Engine/Host/IClock.h"
 
 namespace Kelmo {
 namespace {
@@ -11,8 +10,7 @@ namespace {
 constexpr int64_t ADMIT_REWARD_TIME = 14;
 
 int64_t Now() {
-    const IClock& clock = *Host::Current().clock;
-    return (std::chrono::floor<std::chrono::seconds>(clock.UtcNow().time_since_epoch()) + clock.UtcOffset()).count();
+    return DateTime::Now().Timestamp();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/EnumNames.h"
 #include "Engine/Core/Ref.h"
 
 #include <string>
@@ -28,6 +29,10 @@ enum class DataType {
     Vector3,
     Vector2Int
 };
+constexpr auto EnumNames(DataType) {
+    return NameTable("Int", "Float", "String", "Bool", "Enum", "List", "Dictionary", "Record", "Table", "DataStore",
+                     "Object", "None", "Vector2", "Vector3", "Vector2Int");
+}
 
 /// A data value: a variable or a container, which reads and writes itself as JSON text.
 class IDataBase : public Referable {

@@ -1,12 +1,11 @@
 #include "Engine/Services/Local/Journal.h"
 
+#include "Engine/Core/DateTime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Host/Host.h"
-#include "Engine/Host/IClock.h"
 #include "Engine/Scene/AppInfo.h"
 #include "Engine/Scene/Scheduler.h"
 
-#include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 namespace Kelmo {
@@ -25,8 +24,7 @@ Json ToJson(const auto& value) {
 }
 
 std::string LineOf(const std::string& name, const EventData& data) {
-    const std::tm now = fmt::gmtime(Host::Current().clock->UtcNow());
-    Json record{{"time", fmt::format("{:%Y-%m-%dT%H:%M:%SZ}", now)}, {"name", name}};
+    Json record{{"time", DateTime::UtcNow().ToString("yyyy-MM-ddTHH:mm:ssZ")}, {"name", name}};
     for (const auto& [key, value] : data) {
         record["data"][key] = std::visit([](const auto& held) { return ToJson(held); }, value);
     }
