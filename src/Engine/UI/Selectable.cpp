@@ -13,12 +13,8 @@ struct Selection {
 
 void Selectable::SetInteractable(bool interactable) {
     isInteractable = interactable;
-    looksDisabled = !interactable;
+    isSuspended = false;
     ShowState();
-}
-
-void Selectable::Suspend() {
-    isInteractable = false;
 }
 
 bool Selectable::IsSelected() const {
@@ -38,7 +34,7 @@ void Selectable::ClearSelection() {
 }
 
 void Selectable::OnPointerDown(const PointerEvent& /*event*/) {
-    if (isInteractable) {
+    if (IsInteractable()) {
         isPressed = true;
         Select();
     }
@@ -59,7 +55,7 @@ void Selectable::ShowState() const {
         return;
     }
     const Color atRest = IsSelected() ? tints.selected : Colors::WHITE;
-    const Color tint = looksDisabled ? tints.disabled : isPressed ? tints.pressed : atRest;
+    const Color tint = !isInteractable ? tints.disabled : isPressed ? tints.pressed : atRest;
     image->Object().VisitSubtree([&](const SceneObject& object) {
         if (auto* graphic = object.GetComponent<Graphic>()) {
             graphic->tint = tint;

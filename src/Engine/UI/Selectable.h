@@ -17,10 +17,11 @@ public:
     };
 
     /// A control that is not interactable still keeps presses from whatever lies behind it.
-    bool IsInteractable() const { return isInteractable; }
+    bool IsInteractable() const { return isInteractable && !isSuspended; }
     void SetInteractable(bool interactable);
-    /// Like `SetInteractable(false)`, for a moment too short to be worth showing.
-    void Suspend();
+    /// Not interactable for a moment too short to be worth showing: until `Resume` or `SetInteractable`.
+    void Suspend() { isSuspended = true; }
+    void Resume() { isSuspended = false; }
 
     /// At most one control is selected: the last one pressed, until the next press.
     bool IsSelected() const;
@@ -41,7 +42,7 @@ private:
     void ShowState() const;
 
     bool isInteractable = true;
-    bool looksDisabled = false;
+    bool isSuspended = false;
     bool isPressed = false;
 };
 

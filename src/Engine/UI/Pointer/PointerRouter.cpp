@@ -55,16 +55,16 @@ void Send(const Ref<SceneObject>& target, void (Handler::*method)(Parameter), co
     }
 }
 
-SceneObject* ObjectAt(Vec2 position) {
-    Layout::Settle();
-    const auto hits = HitTest(position);
-    return hits.empty() ? nullptr : &hits.front()->Object();
-}
-
 } // namespace
 
 bool PointerRouter::IsPointerOverUI(int fingerId) const {
     return std::ranges::any_of(fingers, [&](const Finger& f) { return f.event.pointerId == fingerId && f.hit; });
+}
+
+SceneObject* PointerRouter::ObjectAt(Vec2 position) {
+    Layout::Settle();
+    const auto hits = HitTest(position);
+    return hits.empty() ? nullptr : &hits.front()->Object();
 }
 
 SceneObject* PointerRouter::ClickTargetAt(Vec2 position) {

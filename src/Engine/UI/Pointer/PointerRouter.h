@@ -13,6 +13,8 @@ public:
 
     /// Whether a finger that is down is over a graphic that takes hits, as things stood before its handlers ran.
     bool IsPointerOverUI(int fingerId) const;
+    /// The object that a press at a screen point would hit, if any.
+    static SceneObject* ObjectAt(Vec2 position);
     /// The object that a tap at a screen point would click, if any.
     static SceneObject* ClickTargetAt(Vec2 position);
 
