@@ -1,0 +1,30 @@
+#include "Runtime/TableView/RowPool.h"
+
+namespace Kelmo {
+
+void RowPool::CreateUnder(SceneObject& parent) {
+    container = parent.CreateChild("ReusableRows");
+    container->SetActive(false);
+}
+
+void RowPool::Store(TableRow& row) {
+    row.Object().SetParent(*container, Keep::Local);
+    if (row.ReuseIdentifier.empty()) {
+        row.Object().Destroy();
+    } else {
+        rows.emplace_back(row);
+    }
+}
+
+TableRow* RowPool::Take(std::string_view reuseIdentifier) {
+    const auto found = std::ranges::find_if(
+        rows, [&](const Ref<TableRow>& row) { return row && row->ReuseIdentifier == reuseIdentifier; });
+    if (found == rows.end()) {
+        return nullptr;
+    }
+    TableRow* row = found->Get();
+    rows.erase(found);
+    return row;
+}
+
+} // namespace Kelmo
