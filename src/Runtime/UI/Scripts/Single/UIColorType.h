@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Kelmo {
+
+enum class UIColorType { Background, Point, TextOnBackground, TextOnPoint };
+
+} // namespace Kelmo
