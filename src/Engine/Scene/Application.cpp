@@ -10,6 +10,8 @@
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Time.h"
 #include "Engine/Scene/World.h"
+#include "Engine/UI/Layout/Layout.h"
+#include "Engine/UI/Pointer/PointerRouter.h"
 
 namespace Kelmo {
 namespace {
@@ -56,10 +58,12 @@ void Application::RunFrame() {
 
     AdvanceTime();
     ReadInput();
+    RunLogged([] { PointerRouter::Current().Route(Input::Current()); });
     world.RunStarts();
     world.RunUpdates();
     scheduler.RunAfterUpdates();
     world.RunLateUpdates();
+    Layout::Settle();
     RunLogged([] { Global<Renderer>().DrawFrame(); });
     scheduler.RunAtEndOfFrame();
     world.DestroyDoomed();

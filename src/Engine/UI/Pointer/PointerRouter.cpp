@@ -63,8 +63,8 @@ bool PointerRouter::IsPointerOverUI(int fingerId) const {
 
 SceneObject* PointerRouter::ObjectAt(Vec2 position) {
     Layout::Settle();
-    const auto hits = HitTest(position);
-    return hits.empty() ? nullptr : &hits.front()->Object();
+    const Graphic* graphic = TopmostHit(position);
+    return graphic ? &graphic->Object() : nullptr;
 }
 
 SceneObject* PointerRouter::ClickTargetAt(Vec2 position) {
