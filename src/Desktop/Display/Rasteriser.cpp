@@ -45,21 +45,24 @@ Color32 Sample(const Bitmap& image, Tap x, Tap y) {
 }
 
 /// a * b / 255, rounded, in a form that the compiler can vectorise.
-uint8_t Times(uint8_t a, uint8_t b) {
+uint16_t Times(uint16_t a, uint16_t b) {
     const auto product = static_cast<uint16_t>(a * b + 128);
-    return static_cast<uint8_t>(static_cast<uint16_t>(product + (product >> 8)) >> 8);
+    return static_cast<uint16_t>(product + (product >> 8)) >> 8;
 }
 
+/// Pixels are moved as whole words, which the compiler vectorises far better than single bytes.
 void BlendRow(Color32* __restrict target, const Color32* __restrict source, size_t count, Color32 tint) {
+    static_assert(std::endian::native == std::endian::little);
     for (size_t i = 0; i < count; ++i) {
-        const auto kept = static_cast<uint8_t>(~Times(source[i].a, tint.a));
-        const auto blend = [kept](uint8_t over, uint8_t factor, uint8_t under) {
-            return static_cast<uint8_t>(Times(over, factor) + Times(under, kept));
+        const auto over = std::bit_cast<uint32_t>(source[i]);
+        const auto under = std::bit_cast<uint32_t>(target[i]);
+        const uint16_t kept = UINT8_MAX - Times(over >> 24, tint.a);
+        const auto blend = [&](int shift, uint8_t factor) {
+            const uint32_t sum = Times(over >> shift & UINT8_MAX, factor) + Times(under >> shift & UINT8_MAX, kept);
+            return sum << shift;
         };
-        target[i].r = blend(source[i].r, tint.r, target[i].r);
-        target[i].g = blend(source[i].g, tint.g, target[i].g);
-        target[i].b = blend(source[i].b, tint.b, target[i].b);
-        target[i].a = UINT8_MAX;
+        const uint32_t blended = blend(0, tint.r) | blend(8, tint.g) | blend(16, tint.b) | uint32_t{UINT8_MAX} << 24;
+        std::memcpy(static_cast<void*>(target + i), &blended, sizeof(blended));
     }
 }
 

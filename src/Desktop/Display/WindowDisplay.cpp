@@ -25,7 +25,7 @@ Vec2Int FirstSize(Vec2 screenSize) {
 }
 
 void SetIcon(SDL_Window* window, const Path& assetFolder) {
-    for (const char* name : {"Icon.png", "Icon.svg", "Icon.xpm"}) {
+    for (const char* name : {"icon.png", "icon.svg", "icon.xpm"}) {
         if (const SdlPtr<SDL_Surface> icon{IMG_Load((assetFolder / name).c_str())}) {
             SDL_SetWindowIcon(window, icon.get());
             return;
