@@ -114,8 +114,9 @@ TEST_F(PointerTest, AButtonShowsItsStateOnItsLabelTooAndRecoversFromAThrowingHan
     const auto& label = AddPanel(button.Object(), {10, 10}).RequireComponent<Image>();
     Finger(TouchPhase::Began, center);
     EXPECT_EQ(label.tint, button.tints.pressed);
-    Finger(TouchPhase::Ended, center);
+    Finger(TouchPhase::Moved, center + Vec2{80, 0});
     EXPECT_EQ(label.tint, Colors::WHITE);
+    Finger(TouchPhase::Ended, center);
     EXPECT_EQ(TakeErrors().size(), 1U);
     button.SetInteractable(false);
     EXPECT_EQ(label.tint, button.tints.disabled);

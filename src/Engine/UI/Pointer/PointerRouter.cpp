@@ -55,10 +55,14 @@ void Send(const Ref<SceneObject>& target, void (Handler::*method)(Parameter), co
     }
 }
 
+PointerEvent EventAt(int fingerId, Vec2 position) {
+    return {fingerId, position, Camera::ScreenToWorld(position)};
+}
+
 } // namespace
 
 bool PointerRouter::IsPointerOverUI(int fingerId) const {
-    return std::ranges::any_of(fingers, [&](const Finger& f) { return f.event.pointerId == fingerId && f.hit; });
+    return std::ranges::any_of(fingers, [&](const Finger& f) { return f.event.pointerId == fingerId && f.isOverUI; });
 }
 
 SceneObject* PointerRouter::ObjectAt(Vec2 position) {
@@ -103,26 +107,21 @@ void PointerRouter::Route(const Input& input) {
 
 void PointerRouter::Press(const Touch& touch) {
     Finger& finger = fingers.emplace_back();
-    finger.event.pointerId = touch.fingerId;
+    finger.event = EventAt(touch.fingerId, touch.position);
     finger.pressPosition = touch.position;
-    Locate(finger, touch.position);
-    finger.pressed = Bubble<IPressHandler>(finger.hit.Get());
-    finger.clickable = Bubble<IClickHandler>(finger.hit.Get());
-    finger.draggable = Bubble<IDragHandler>(finger.hit.Get());
+    SceneObject* hit = ObjectAt(touch.position);
+    finger.isOverUI = hit != nullptr;
+    finger.pressed = Bubble<IPressHandler>(hit);
+    finger.clickable = Bubble<IClickHandler>(hit);
+    finger.draggable = Bubble<IDragHandler>(hit);
 
     Selectable::ClearSelection();
     Send(finger.draggable, &IDragHandler::OnDragPossible, finger.event);
     Send(finger.pressed, &IPressHandler::OnPointerDown, finger.event);
 }
 
-void PointerRouter::Locate(Finger& finger, Vec2 position) {
-    finger.event.position = position;
-    finger.event.worldPosition = Camera::ScreenToWorld(position);
-    finger.hit = ObjectAt(position);
-}
-
 void PointerRouter::Move(Finger& finger, Vec2 position) {
-    Locate(finger, position);
+    finger.event = EventAt(finger.event.pointerId, position);
     if (finger.draggable && !finger.isDragging) {
         const auto* handler = LiveHandlerOn<IDragHandler>(*finger.draggable);
         finger.isDragging = handler && glm::distance(position, finger.pressPosition) > handler->DragThreshold();
@@ -130,13 +129,20 @@ void PointerRouter::Move(Finger& finger, Vec2 position) {
             Send(finger.draggable, &IDragHandler::OnBeginDrag, finger.event);
         }
     }
-    const bool isOverPressed = finger.pressed && finger.hit && finger.hit->IsWithin(*finger.pressed);
-    if (finger.isDragging ? finger.draggable != finger.pressed : !isOverPressed) {
+    if (finger.pressed && !finger.hasExited && HasLeftPressed(finger)) {
         Exit(finger);
     }
     if (finger.isDragging) {
         Send(finger.draggable, &IDragHandler::OnDrag, finger.event);
     }
+}
+
+bool PointerRouter::HasLeftPressed(const Finger& finger) {
+    if (finger.isDragging) {
+        return finger.draggable != finger.pressed;
+    }
+    const SceneObject* hit = ObjectAt(finger.event.position);
+    return !hit || !hit->IsWithin(*finger.pressed);
 }
 
 void PointerRouter::Exit(Finger& finger) {

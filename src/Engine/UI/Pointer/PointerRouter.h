@@ -11,7 +11,7 @@ class PointerRouter {
 public:
     static PointerRouter& Current() { return Global<PointerRouter>(); }
 
-    /// Whether a finger that is down is over a graphic that takes hits, as things stood before its handlers ran.
+    /// Whether a finger that is down came down on a graphic that takes hits.
     bool IsPointerOverUI(int fingerId) const;
     /// The object that a press at a screen point would hit, if any.
     static SceneObject* ObjectAt(Vec2 position);
@@ -25,18 +25,17 @@ private:
     struct Finger {
         PointerEvent event;
         Vec2 pressPosition{};
-        /// What the finger is over.
-        Ref<SceneObject> hit;
         Ref<SceneObject> pressed;
         Ref<SceneObject> clickable;
         Ref<SceneObject> draggable;
+        bool isOverUI = false;
         bool isDragging = false;
         bool hasExited = false;
     };
 
     void Press(const Touch& touch);
-    static void Locate(Finger& finger, Vec2 position);
     static void Move(Finger& finger, Vec2 position);
+    static bool HasLeftPressed(const Finger& finger);
     static void Exit(Finger& finger);
     static void Release(Finger& finger, bool mayClick);
 
