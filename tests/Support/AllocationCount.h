@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstddef>
+
+namespace Kelmo {
+
+/// How often this thread has called `operator new`. It stays 0 under AddressSanitizer, which needs its own operators.
+size_t AllocationCount();
+
+} // namespace Kelmo
