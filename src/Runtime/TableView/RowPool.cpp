@@ -3,12 +3,12 @@
 namespace Kelmo {
 
 void RowPool::CreateUnder(SceneObject& parent) {
-    container = parent.CreateChild("ReusableRows");
-    container->SetActive(false);
+    m_reusableRowContainer = parent.CreateChild("ReusableRows");
+    m_reusableRowContainer->SetActive(false);
 }
 
 void RowPool::Store(TableRow& row) {
-    row.Object().SetParent(*container, Keep::Local);
+    row.Object().SetParent(*m_reusableRowContainer, Keep::Local);
     if (row.ReuseIdentifier.empty()) {
         row.Object().Destroy();
     } else {

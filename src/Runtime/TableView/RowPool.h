@@ -15,7 +15,7 @@ public:
     TableRow* Take(std::string_view reuseIdentifier);
 
 private:
-    Ref<SceneObject> container;
+    Ref<SceneObject> m_reusableRowContainer;
     /// Oldest first. There are never many more than fit in the view.
     std::vector<Ref<TableRow>> rows;
 };

@@ -29,7 +29,7 @@ void TableMagnet::OnDragBegan() {
     scrollTracker.Cancel();
 }
 
-void TableMagnet::PullIfDue(TableView& table) {
+void TableMagnet::checkEnableMagnet(TableView& table) {
     if (!std::exchange(isControlled, true)) {
         Pull(table);
     }

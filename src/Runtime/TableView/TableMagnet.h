@@ -13,7 +13,7 @@ public:
     void OnDragBegan();
     void OnDragEnded() { isControlled = false; }
 
-    void PullIfDue(TableView& table);
+    void checkEnableMagnet(TableView& table);
     /// Throws for a vertical table.
     void Pull(TableView& table);
 

@@ -18,20 +18,20 @@ LayoutGroup& FindLayoutGroup(const SceneObject& content) {
 } // namespace
 
 void TableView::Init() {
-    if (layoutGroup) {
+    if (m_LayoutGroup) {
         return;
     }
-    scrollRect = Object().RequireComponent<EventControlledScrollRect>();
-    layoutGroup = FindLayoutGroup(Content());
+    m_scrollRect = Object().RequireComponent<EventControlledScrollRect>();
+    m_LayoutGroup = FindLayoutGroup(Content());
     InitRows();
-    topPadding = Content().CreateChild("TopPadding").AddComponent<LayoutElement>();
-    bottomPadding = Content().CreateChild("Bottom").AddComponent<LayoutElement>();
-    pool.CreateUnder(Object());
+    m_topPadding = Content().CreateChild("TopPadding").AddComponent<LayoutElement>();
+    m_bottomPadding = Content().CreateChild("Bottom").AddComponent<LayoutElement>();
+    m_reusableRows.CreateUnder(Object());
 
     // For good, and not only while enabled: a list that is moved, or let go of, while hidden must know it.
-    scrollRect->onValueChanged.Add({this, &TableView::OnScrolled});
-    scrollRect->OnBeginDragActions.Add({&magnet, &TableMagnet::OnDragBegan});
-    scrollRect->OnEndDragActions.Add({&magnet, &TableMagnet::OnDragEnded});
+    m_scrollRect->onValueChanged.Add({this, &TableView::OnScrolled});
+    m_scrollRect->OnBeginDragActions.Add({&magnet, &TableMagnet::OnDragBegan});
+    m_scrollRect->OnEndDragActions.Add({&magnet, &TableMagnet::OnDragEnded});
 }
 
 void TableView::InitRows() {
@@ -48,34 +48,34 @@ void TableView::InitRows() {
         row->Object().SetActive(false);
         row->InitializeCells();
     }
-    defaultRowHeight = Along(tableRowDefault->Object().Size(), GetAxis());
+    m_defaultRowHeight = Along(tableRowDefault->Object().Size(), GetAxis());
 }
 
 void TableView::Update() {
-    if (std::exchange(requiresReload, false)) {
+    if (std::exchange(m_requiresReload, false)) {
         ReloadData();
     }
 }
 
 void TableView::LateUpdate() {
-    if (std::exchange(requiresRefresh, false) && !isEmpty()) {
+    if (std::exchange(m_requiresRefresh, false) && !isEmpty()) {
         RefreshVisibleRows();
     }
     if (centerPositionMagnet) {
-        magnet.PullIfDue(*this);
+        magnet.checkEnableMagnet(*this);
     }
 }
 
 void TableView::SetDataSource(std::shared_ptr<ITableViewDataSource> source) {
-    dataSource = std::move(source);
+    m_dataSource = std::move(source);
     Init();
 }
 
 ITableViewDataSource& TableView::Source() const {
-    if (!dataSource) {
+    if (!m_dataSource) {
         throw MissingObject(typeid(ITableViewDataSource));
     }
-    return *dataSource;
+    return *m_dataSource;
 }
 
 TableRow* TableView::FindTemplate(std::string_view reuseIdentifier) const {
@@ -94,7 +94,7 @@ TableRow& TableView::RequireTemplate(std::string_view reuseIdentifier) const {
 
 TableRow& TableView::CreateTableRow(std::string_view reuseIdentifier) {
     const TableRow& original = RequireTemplate(reuseIdentifier);
-    if (TableRow* pooled = pool.Take(original.ReuseIdentifier)) {
+    if (TableRow* pooled = m_reusableRows.Take(original.ReuseIdentifier)) {
         return *pooled;
     }
     SceneObject& copy = original.Object().Copy(&Content());
@@ -118,7 +118,7 @@ void TableView::AddClickCellEvent(std::string buttonName, Action<const RecordPtr
 }
 
 TableRow* TableView::GetRow(int rowIndex) const {
-    return VisibleRowRange().Contains(rowIndex) ? visibleRows[static_cast<size_t>(rowIndex - firstVisibleRow)].Get()
+    return VisibleRowRange().Contains(rowIndex) ? m_visibleRows[static_cast<size_t>(rowIndex - firstVisibleRow)].Get()
                                                 : nullptr;
 }
 
@@ -127,13 +127,13 @@ TableRow* TableView::GetHeadRow() {
         return shown;
     }
     const std::string name = Source().HeadRowName();
-    TableRow* pooled = pool.Take(name);
+    TableRow* pooled = m_reusableRows.Take(name);
     return pooled ? pooled : FindTemplate(name);
 }
 
 std::string TableView::PrintVisibleRows() const {
     std::string text = "{";
-    for (const auto& row : visibleRows) {
+    for (const auto& row : m_visibleRows) {
         text += fmt::format("{}:{}/", row->RowIndex, row->Cells.size());
     }
     return text + "}";

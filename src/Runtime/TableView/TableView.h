@@ -18,7 +18,7 @@ namespace Kelmo {
 /// A row's "height" is its size along the axis, and a "Y" a distance from the list's start, in either direction.
 class TableView : public Component {
 public:
-    const std::shared_ptr<ITableViewDataSource>& DataSource() const { return dataSource; }
+    const std::shared_ptr<ITableViewDataSource>& DataSource() const { return m_dataSource; }
     /// Does not reload.
     void SetDataSource(std::shared_ptr<ITableViewDataSource> source);
 
@@ -57,7 +57,7 @@ public:
 
     /// For data sources: a pooled row, else a copy of the template. The empty identifier means the default template.
     TableRow& CreateTableRow(std::string_view reuseIdentifier);
-    TableRow* GetReusableRow(std::string_view reuseIdentifier) { return pool.Take(reuseIdentifier); }
+    TableRow* GetReusableRow(std::string_view reuseIdentifier) { return m_reusableRows.Take(reuseIdentifier); }
     /// Replaces an earlier action of that name, in the rows made so far too.
     void AddClickCellEvent(std::string buttonName, Action<const RecordPtr&> action);
 
@@ -65,26 +65,26 @@ public:
     TableRow* GetRow(int rowIndex) const;
     /// The visible row 0, else a head row taken out of the pool, else its template, else null.
     TableRow* GetHeadRow();
-    RowRange VisibleRowRange() const { return {firstVisibleRow, static_cast<int>(visibleRows.size())}; }
+    RowRange VisibleRowRange() const { return {firstVisibleRow, static_cast<int>(m_visibleRows.size())}; }
     std::string PrintVisibleRows() const;
 
     /// As of the last reload.
-    int RowCount() const { return sizes.Count(); }
+    int RowCount() const { return m_rowSizes.Count(); }
     bool isEmpty() const { return RowCount() == 0; }
     int GetTableSize() const { return Source().GetNumberOfCellsForTableView(); }
-    float GetDefaultRowHeight() const { return defaultRowHeight; }
-    float GetRowHeight() const { return defaultRowHeight; }
+    float GetDefaultRowHeight() const { return m_defaultRowHeight; }
+    float GetRowHeight() const { return m_defaultRowHeight; }
     /// The vertical extent of a template, whatever the axis.
     float GetRowHeight(std::string_view rowName) const { return RequireTemplate(rowName).Object().Size().y; }
     int CellCountInRowDefault() const { return tableRowDefault->cellCount; }
 
-    Axis GetAxis() const { return layoutGroup->GetAxis(); }
-    float Spacing() const { return layoutGroup->spacing; }
-    SceneObject& Content() const { return *scrollRect->content; }
+    Axis GetAxis() const { return m_LayoutGroup->GetAxis(); }
+    float Spacing() const { return m_LayoutGroup->spacing; }
+    SceneObject& Content() const { return *m_scrollRect->content; }
 
     float scrollableDistance() const;
     /// Outside 0 to `scrollableDistance` while the list is pulled past an end.
-    float scrollDistance() const { return distance; }
+    float scrollDistance() const { return m_scrollDistance; }
     /// Kept between 0 and the start of the last row, unless the scroll view is unrestricted.
     void SetScrollDistance(float value);
 
@@ -104,8 +104,8 @@ public:
         return row;
     }
 
-    void StopScrollMovement() { scrollRect->StopMovement(); }
-    void EnableScroll(bool isEnable) { scrollRect->SetEnabled(isEnable); }
+    void StopScrollMovement() { m_scrollRect->StopMovement(); }
+    void EnableScroll(bool isEnable) { m_scrollRect->SetEnabled(isEnable); }
     void MagnetControl() { magnet.Pull(*this); }
 
     std::string defaultReusableRowId = TableRow::DEFAULT_IDENTIFIER;
@@ -113,7 +113,7 @@ public:
     Ref<TableRow> tableRowDefault;
     std::vector<Ref<TableRow>> tableRows;
     /// Asks for a reload in the next frame.
-    bool requiresReload = false;
+    bool m_requiresReload = false;
     /// Raised with a row's index and whether it is visible now.
     Callbacks<int, bool> onRowVisibilityChanged;
 
@@ -152,21 +152,21 @@ private:
     void RecalculateContentSize();
     void UpdatePaddingElements();
 
-    std::shared_ptr<ITableViewDataSource> dataSource;
-    Ref<EventControlledScrollRect> scrollRect;
-    Ref<LayoutGroup> layoutGroup;
-    Ref<LayoutElement> topPadding;
-    Ref<LayoutElement> bottomPadding;
-    float defaultRowHeight = 100;
+    std::shared_ptr<ITableViewDataSource> m_dataSource;
+    Ref<EventControlledScrollRect> m_scrollRect;
+    Ref<LayoutGroup> m_LayoutGroup;
+    Ref<LayoutElement> m_topPadding;
+    Ref<LayoutElement> m_bottomPadding;
+    float m_defaultRowHeight = 100;
 
-    RowSizes sizes;
-    RowPool pool;
+    RowSizes m_rowSizes;
+    RowPool m_reusableRows;
     TableMagnet magnet;
     /// Consecutive rows, from `firstVisibleRow` on.
-    std::vector<Ref<TableRow>> visibleRows;
+    std::vector<Ref<TableRow>> m_visibleRows;
     int firstVisibleRow = 0;
-    float distance = 0;
-    bool requiresRefresh = false;
+    float m_scrollDistance = 0;
+    bool m_requiresRefresh = false;
 
     std::shared_ptr<CellClickActions> onClickedCellActions;
     Callbacks<> onReloadData;

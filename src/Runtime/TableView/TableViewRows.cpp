@@ -16,9 +16,9 @@ void SizePadding(LayoutElement& padding, Axis axis, float size) {
 void TableView::ReloadData() {
     ITableViewDataSource& source = Source();
     source.ReloadData();
-    sizes.Reset(std::max(source.GetRowCount(), 0));
+    m_rowSizes.Reset(std::max(source.GetRowCount(), 0));
     for (int row = 0; row < RowCount(); ++row) {
-        sizes.SetSlot(row, source.GetHeightForRowInTableView(row) + SpacingBefore(row));
+        m_rowSizes.SetSlot(row, source.GetHeightForRowInTableView(row) + SpacingBefore(row));
     }
     ClearAllRows();
     if (isEmpty()) {
@@ -26,36 +26,36 @@ void TableView::ReloadData() {
     }
     RecalculateContentSize();
     RefreshVisibleRows();
-    requiresReload = false;
+    m_requiresReload = false;
     onReloadData();
 }
 
 void TableView::ChangeRowSize(int rowIndex, float size) {
-    sizes.SetSlot(rowIndex, size);
+    m_rowSizes.SetSlot(rowIndex, size);
     if (const TableRow* row = GetRow(rowIndex)) {
         row->LayoutElement->SetPreferredSize(GetAxis(), size);
         RecalculateContentSize();
         UpdatePaddingElements();
-        requiresRefresh = true;
+        m_requiresRefresh = true;
     }
 }
 
 void TableView::NotifyRowDimensionsChanged(int rowIndex) {
     const float size = Source().GetHeightForRowInTableView(rowIndex);
-    sizes.SetSlot(rowIndex, size + SpacingBefore(rowIndex));
+    m_rowSizes.SetSlot(rowIndex, size + SpacingBefore(rowIndex));
     if (const TableRow* row = GetRow(rowIndex)) {
         row->LayoutElement->SetPreferredSize(GetAxis(), size);
     }
     RecalculateContentSize();
-    requiresRefresh = true;
+    m_requiresRefresh = true;
 }
 
 RowRange TableView::CalculateCurrentVisibleRowRange() const {
     // A list that fits in its view does not move, whatever distance it has been given.
-    const float shown = scrollableDistance() > 0 ? distance : 0;
-    const Padding& padding = layoutGroup->padding;
-    const int first = sizes.FindIndexOfRowAtY(shown - padding.Start(GetAxis()));
-    const int last = sizes.FindIndexOfRowAtY(shown + ViewSize() + padding.End(GetAxis()));
+    const float shown = scrollableDistance() > 0 ? m_scrollDistance : 0;
+    const Padding& padding = m_LayoutGroup->padding;
+    const int first = m_rowSizes.FindIndexOfRowAtY(shown - padding.Start(GetAxis()));
+    const int last = m_rowSizes.FindIndexOfRowAtY(shown + ViewSize() + padding.End(GetAxis()));
     return {first, last - first + 1};
 }
 
@@ -65,10 +65,10 @@ void TableView::RefreshVisibleRows() {
         ClearAllRows();
         firstVisibleRow = wanted.first;
     }
-    while (!visibleRows.empty() && firstVisibleRow < wanted.first) {
+    while (!m_visibleRows.empty() && firstVisibleRow < wanted.first) {
         HideRow(Side::Front);
     }
-    while (!visibleRows.empty() && VisibleRowRange().End() > wanted.End()) {
+    while (!m_visibleRows.empty() && VisibleRowRange().End() > wanted.End()) {
         HideRow(Side::Back);
     }
     while (firstVisibleRow > wanted.first) {
@@ -84,13 +84,13 @@ void TableView::AddRow(Side side) {
     const bool isFront = side == Side::Front;
     const int index = isFront ? firstVisibleRow - 1 : VisibleRowRange().End();
     TableRow& row = Source().GetCellForRowInTableView(index);
-    row.LayoutElement->SetPreferredSize(GetAxis(), sizes.Slot(index) - SpacingBefore(index));
+    row.LayoutElement->SetPreferredSize(GetAxis(), m_rowSizes.Slot(index) - SpacingBefore(index));
 
     // In place and on record before it is filled: its cells are bound while shown, and one that throws loses no row.
     row.Object().SetParent(Content(), Keep::Local);
-    row.Object().SetSiblingIndex(isFront ? topPadding->Object().SiblingIndex() + 1
-                                         : bottomPadding->Object().SiblingIndex());
-    visibleRows.emplace(isFront ? visibleRows.begin() : visibleRows.end(), row);
+    row.Object().SetSiblingIndex(isFront ? m_topPadding->Object().SiblingIndex() + 1
+                                         : m_bottomPadding->Object().SiblingIndex());
+    m_visibleRows.emplace(isFront ? m_visibleRows.begin() : m_visibleRows.end(), row);
     firstVisibleRow = std::min(firstVisibleRow, index);
 
     row.SetData(Source().GetStartDataIndex(index), Source());
@@ -100,33 +100,33 @@ void TableView::AddRow(Side side) {
 void TableView::HideRow(Side side) {
     const bool isFront = side == Side::Front;
     const int index = isFront ? firstVisibleRow++ : VisibleRowRange().Last();
-    const auto place = isFront ? visibleRows.begin() : std::prev(visibleRows.end());
+    const auto place = isFront ? m_visibleRows.begin() : std::prev(m_visibleRows.end());
     const Ref<TableRow> row = *place;
-    visibleRows.erase(place);
+    m_visibleRows.erase(place);
 
     RunLogged([&] { row->OnRemove(); });
-    pool.Store(*row);
+    m_reusableRows.Store(*row);
     onRowVisibilityChanged(index, false);
 }
 
 void TableView::ClearAllRows() {
-    while (!visibleRows.empty()) {
+    while (!m_visibleRows.empty()) {
         HideRow(Side::Front);
     }
     firstVisibleRow = 0;
 }
 
 void TableView::RecalculateContentSize() {
-    Layout::SetSizeAlong(Content(), GetAxis(), sizes.Total() + layoutGroup->padding.Total(GetAxis()));
+    Layout::SetSizeAlong(Content(), GetAxis(), m_rowSizes.Total() + m_LayoutGroup->padding.Total(GetAxis()));
 }
 
 void TableView::UpdatePaddingElements() {
     // The layout group puts its spacing after the top padding, where the first visible row's slot has it already,
     // and in front of the bottom padding, which leaves that much out.
     const Axis axis = GetAxis();
-    const float inner = Along(Content().Size(), axis) - layoutGroup->padding.Total(axis);
-    SizePadding(*topPadding, axis, sizes.StartOf(firstVisibleRow));
-    SizePadding(*bottomPadding, axis, inner - sizes.StartOf(VisibleRowRange().End()) - Spacing());
+    const float inner = Along(Content().Size(), axis) - m_LayoutGroup->padding.Total(axis);
+    SizePadding(*m_topPadding, axis, m_rowSizes.StartOf(firstVisibleRow));
+    SizePadding(*m_bottomPadding, axis, inner - m_rowSizes.StartOf(VisibleRowRange().End()) - Spacing());
 }
 
 } // namespace Kelmo

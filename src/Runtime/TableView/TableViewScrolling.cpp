@@ -20,27 +20,27 @@ void TableView::SetScrollDistance(float value) {
     if (isEmpty()) {
         return;
     }
-    if (scrollRect->movementType != MovementType::Unrestricted) {
-        value = std::max(std::min(value, sizes.StartOf(RowCount() - 1)), 0.0f);
+    if (m_scrollRect->movementType != MovementType::Unrestricted) {
+        value = std::max(std::min(value, m_rowSizes.StartOf(RowCount() - 1)), 0.0f);
     }
-    if (value == distance) {
+    if (value == m_scrollDistance) {
         return;
     }
     if (const float scrollable = scrollableDistance(); scrollable > 0) {
-        scrollRect->SetNormalizedPosition(GetAxis(), FromListStart(GetAxis(), value / scrollable));
+        m_scrollRect->SetNormalizedPosition(GetAxis(), FromListStart(GetAxis(), value / scrollable));
     }
     // Last, so that it reads back exactly as it was given.
-    distance = value;
-    requiresRefresh = true;
+    m_scrollDistance = value;
+    m_requiresRefresh = true;
 }
 
 void TableView::OnScrolled(Vec2 normalizedPosition) {
-    distance = FromListStart(GetAxis(), Along(normalizedPosition, GetAxis())) * scrollableDistance();
-    requiresRefresh = true;
+    m_scrollDistance = FromListStart(GetAxis(), Along(normalizedPosition, GetAxis())) * scrollableDistance();
+    m_requiresRefresh = true;
 }
 
 float TableView::GetScrollYForRow(int rowIndex, bool above) const {
-    return above ? sizes.StartOf(rowIndex) : sizes.EndOf(rowIndex);
+    return above ? m_rowSizes.StartOf(rowIndex) : m_rowSizes.EndOf(rowIndex);
 }
 
 float TableView::GetScrollYForCell(int cellIndex, bool above) const {
