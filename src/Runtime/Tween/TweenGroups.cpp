@@ -130,13 +130,14 @@ void Tween::ReleaseAwaitedChildren() {
 bool Tween::SkipChildren() {
     // Under way, so that a child's callback that skips the group as well does not start it a second time.
     Rate = UNDER_WAY;
-    for (size_t i = 0; i < childDataList.size() && !IsDestroyed(); ++i) {
+    const auto isRunning = [this] { return !IsDestroyed() && Rate != 1; };
+    for (size_t i = 0; i < childDataList.size() && isRunning(); ++i) {
         ChildAt(i).Skip(childDataList[i].id);
     }
-    if (!IsDestroyed()) {
+    if (isRunning()) {
         OnRepeatCallback(*this, RepeatCount);
     }
-    return !IsDestroyed();
+    return isRunning();
 }
 
 } // namespace Kelmo
