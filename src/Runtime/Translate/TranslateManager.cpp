@@ -6,7 +6,7 @@ namespace Kelmo {
 
 void TranslateManager::Awake() {
     ClaimInstance();
-    translator = std::make_shared<Translator>("translate", resourceFilePath);
+    transltor = std::make_shared<Translator>("translate", resourceFilePath);
     for (const auto& [id, target] : texts) {
         SetText(id, target);
     }
@@ -16,11 +16,11 @@ void TranslateManager::Awake() {
 }
 
 std::string TranslateManager::GetText(std::string_view id) {
-    const auto& translator = Instance().translator;
-    if (!translator) {
+    const auto& transltor = Instance().transltor;
+    if (!transltor) {
         throw MissingObject(typeid(Translator));
     }
-    return translator->Get(id);
+    return transltor->Get(id);
 }
 
 SpritePtr TranslateManager::GetSprite(std::string_view id) {

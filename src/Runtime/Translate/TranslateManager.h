@@ -50,7 +50,7 @@ protected:
     void Awake() override;
 
 private:
-    std::shared_ptr<const Translator> translator;
+    std::shared_ptr<const Translator> transltor;
 };
 
 } // namespace Kelmo

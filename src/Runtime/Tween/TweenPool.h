@@ -41,6 +41,8 @@ public:
     /// A tracker that the pool keeps under that key.
     TweenTracker& GetTracker(const std::string& key) { return trackers[key]; }
 
+    static void AddTween(Tween& group, Tween& tween) { group.AddChild(tween); }
+    static void AddChildTween(Tween& parent, Tween& child) { parent.AddChild(child); }
     /// Later tweens move down a slot.
     void RemoveTween(Tween& tween);
     void RemoveTween(Tween& group, Tween& child);

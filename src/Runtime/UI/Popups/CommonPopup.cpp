@@ -37,7 +37,7 @@ void CommonPopup::Confirm(std::string_view text, SpritePtr buttonIcon, Action<> 
 }
 
 void CommonPopup::NoButton(std::string_view text) {
-    DisableAllUI();
+    diableAllUI();
     Show(mainMessageText, text);
 }
 
@@ -61,7 +61,7 @@ void CommonPopup::Input(std::string_view text, std::string_view buttonText, std:
     }
 }
 
-void CommonPopup::DisableAllUI() {
+void CommonPopup::diableAllUI() {
     handlers = {};
     titleText->SetText("");
     header->SetActive(false);
@@ -100,7 +100,7 @@ void CommonPopup::Open() const {
 }
 
 void CommonPopup::BlockAndOpen() {
-    DisableAllUI();
+    diableAllUI();
     ShowPanel(false);
     Open();
 }

@@ -20,7 +20,7 @@ public:
     /// Has a close button only when `onClose` is given.
     void Input(std::string_view text, std::string_view buttonText, std::string_view inputText,
                std::string_view placeholder, Action<> onButton, Action<> onClose = {});
-    void DisableAllUI();
+    void diableAllUI();
 
     // Additions to a mode.
     void SetTitle(std::string_view text) const;
