@@ -89,7 +89,7 @@ void PosixFileSystem::Rename(const Path& from, const Path& to) {
 }
 
 void PosixFileSystem::Remove(const Path& file) {
-    if (unlink(file.c_str()) != 0 && errno != ENOENT) {
+    if (std::remove(file.c_str()) != 0 && errno != ENOENT) {
         Fail("remove", file);
     }
 }

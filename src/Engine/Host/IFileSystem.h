@@ -29,7 +29,7 @@ public:
     /// Missing folders are made.
     virtual void Replace(const Path& file, std::string_view bytes) = 0;
     virtual void Rename(const Path& from, const Path& to) = 0;
-    /// A missing file is no failure.
+    /// Also removes an empty folder. A missing file is no failure.
     virtual void Remove(const Path& file) = 0;
 };
 

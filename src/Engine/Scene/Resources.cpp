@@ -20,6 +20,7 @@ struct Template {
 
 struct Catalog {
     std::map<std::string, FilesByStem, std::less<>> folders;
+    std::map<std::string, std::shared_ptr<Referable>, std::less<>> assets;
     std::map<std::string, Template, std::less<>> templates;
 };
 
@@ -56,6 +57,16 @@ std::vector<std::string> List(std::string_view folder) {
 std::optional<std::string> ReadText(std::string_view path) {
     const auto file = Find(path);
     return file ? std::optional(Host::Current().files->Read(*file)) : std::nullopt;
+}
+
+void RegisterAsset(std::string path, std::shared_ptr<Referable> asset) {
+    Global<Catalog>().assets.insert_or_assign(std::move(path), std::move(asset));
+}
+
+Ref<Referable> LoadAsset(std::string_view path) {
+    const auto& assets = Global<Catalog>().assets;
+    const auto found = assets.find(path);
+    return found == assets.end() ? nullptr : found->second.get();
 }
 
 void RegisterTemplate(std::string path, TemplateBuilder builder) {

@@ -15,6 +15,11 @@ std::optional<Path> Find(std::string_view path);
 std::vector<std::string> List(std::string_view folder);
 std::optional<std::string> ReadText(std::string_view path);
 
+/// A data asset is an object that is authored in code and shared by all who load it.
+void RegisterAsset(std::string path, std::shared_ptr<Referable> asset);
+/// Empty when nothing is registered there. `As` gives the asset's own type.
+Ref<Referable> LoadAsset(std::string_view path);
+
 /// Fills in the template's root object.
 using TemplateBuilder = std::function<void(SceneObject& root)>;
 
