@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Engine/UI/Image.h"
+#include "Runtime/Pooling/TemplatePuller.h"
+#include "Runtime/Tween/Tween.h"
+
+namespace Kelmo {
+
+class StageCellController;
+class VisitorEntity;
+struct Visitor;
+
+/// A pooled figure that strolls from picture to picture: someone of the player's collection, or a silhouette.
+class VisitorController : public Component, public IPullingObject {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Prefabs/Visitor";
+    /// How far from a floor's middle visitors come and go.
+    static constexpr int EDGE_X = 500;
+
+    struct Target {
+        Ref<StageCellController> cell;
+        int weight;
+    };
+
+    static TemplatePuller<VisitorController>& Puller();
+    /// Lists anew who may appear: the collection, and silhouettes for the visitors earned beyond it.
+    static void SetVisitors();
+    /// The next listed figure that is on no floor, else a new silhouette.
+    static VisitorController& Create();
+    static VisitorController& Create(VisitorEntity& collected);
+    static float RandomEdge();
+
+    void ReadyPulling() override;
+    void ReadyUsing() override { Object().SetActive(true); }
+    /// Gives the view back to the pool.
+    void Destroy();
+
+    /// A stature and a shade of its own, around that scale.
+    void SetHumanSizeRandom(float baseScale);
+    void SetEmotionRandom();
+    Vec2 LocalPosition() const { return Object().AnchoredPosition(); }
+    void SetPosition(float x, float y) const { Object().SetAnchoredPosition({x, y}); }
+
+    /// Wanders among the pictures, each as often as its weight says. It rests while it is hidden.
+    void StartAutoViewing(std::vector<Target> targets);
+    Tween& PlayWalkTween(float targetX, float speed);
+    /// Stops it, and ends its wandering.
+    void CancelTween();
+
+    Ref<Image> sprite;
+    Ref<Image> icon;
+
+protected:
+    void OnEnable() override { ResumeViewing(); }
+    void OnDisable() override;
+
+private:
+    static VisitorController& Create(std::shared_ptr<Visitor> figure);
+
+    void ResumeViewing();
+    void WalkOn();
+    float ChooseTargetX() const;
+    void Linger(float x);
+    void Stand() const;
+
+    std::shared_ptr<Visitor> model;
+    float scale = 1;
+    std::vector<Target> moveTargetList;
+};
+
+} // namespace Kelmo
