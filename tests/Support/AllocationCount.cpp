@@ -12,7 +12,8 @@ thread_local size_t allocationCount = 0;
 #define __has_feature(name) 0
 #endif
 
-#if !__has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
+#if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer) && !defined(__SANITIZE_ADDRESS__) &&         \
+    !defined(__SANITIZE_THREAD__)
 
 void* operator new(size_t size) {
     ++allocationCount;

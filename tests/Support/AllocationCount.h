@@ -4,7 +4,7 @@
 
 namespace Kelmo {
 
-/// How often this thread has called `operator new`. It stays 0 under AddressSanitizer, which needs its own operators.
+/// How often this thread has called `operator new`. It stays 0 under the sanitizers, which need their own operators.
 size_t AllocationCount();
 
 } // namespace Kelmo
