@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Kelmo {
+
+/// The English name of a language given by name, code or locale: "korean", "ko" and "ko_KR.UTF-8" are "Korean".
+/// "C" and "POSIX" are "English"; what is not known is "Unknown", for which texts fall back to English.
+std::string LanguageName(std::string_view language);
+
+} // namespace Kelmo
