@@ -103,6 +103,7 @@ void UIFlow::Back(CloseMode closeMode, std::any parameter) {
               TextOfParameter(parameter));
     const auto uncover = [=, this] {
         if (!uiStack.empty()) {
+            isReturning = true;
             NotifyTop(closed, openMode == OpenMode::Change);
         }
     };
@@ -154,6 +155,17 @@ Routine UIFlow::BackOutTo(Ref<IUIFlowObject> ui, Action<> callback) {
     callback();
 }
 
+void UIFlow::DropCoveredScreens() {
+    while (uiStack.size() > 2) {
+        const auto covered = uiStack.end() - 2;
+        const Ref<IUIFlowObject> ui = covered->UI;
+        uiStack.erase(covered);
+        if (ui && ui != Top().UI) {
+            ui->ScreenObject().SetActive(false);
+        }
+    }
+}
+
 void UIFlow::MultiMove(const std::function<void()>& func) {
     const bool wasPassing = std::exchange(isPassToCheckWait, true);
     try {
@@ -187,6 +199,7 @@ void UIFlow::FinishWait() {
 
 void UIFlow::Open(UIInfo entry, Ref<IUIFlowObject> fromUI) {
     uiStack.push_back(std::move(entry));
+    isReturning = false;
     NotifyTop(fromUI, true);
 }
 

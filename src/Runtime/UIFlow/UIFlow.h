@@ -29,6 +29,8 @@ public:
     /// Null when the stack is empty.
     IUIFlowObject* CurrentUI() const { return uiStack.empty() ? nullptr : uiStack.back().UI.Get(); }
     bool IsMoving() const { return isWait; }
+    /// The top screen was uncovered by `Back`, not pushed.
+    bool IsReturning() const { return isReturning; }
 
     /// Opens a scene's first screen, outside any change. A parameter left by `LoadScene` takes the place of `param`.
     void SetBase(Ref<IUIFlowObject> ui, OpenMode openMode, std::any param = {});
@@ -60,6 +62,9 @@ public:
     void BackTo(Action<> callback = {}) {
         BackTo(GetUI(typeid(T)), std::move(callback));
     }
+
+    /// Hides and forgets every screen between the bottom one and the top one. They hear nothing of it.
+    void DropCoveredScreens();
 
     /// No request that `func` makes is dropped.
     void MultiMove(const std::function<void()>& func);
@@ -119,6 +124,7 @@ private:
     std::unordered_map<std::type_index, Ref<IUIFlowObject>> uiObjects;
     std::vector<UIInfo> uiStack;
     bool isWait = false;
+    bool isReturning = false;
     bool isPassToCheckWait = false;
     /// Counts the scenes left, so that a close that outlasts its scene leaves the next one's stack alone.
     int sceneNumber = 0;
