@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Runtime/DB/Variable/VariableBase.h"
+#include "Runtime/Singleton/SingletonBase.h"
+
+namespace Kelmo {
+
+/// The streak of calendar days on which the player has checked in. Every change is saved at once.
+class AttendanceManager : public SingletonBase<AttendanceManager> {
+public:
+    void Initialize() override;
+
+    int Count() const { return lastCheckCount->AsInt(); }
+    /// Checks in. False, with nothing changed, when that was done today or the clock is behind the last check-in.
+    bool Attendance();
+    /// Sets the streak, with today checked in.
+    void Reset(int count);
+
+private:
+    std::shared_ptr<IVariable> lastCheckDate;
+    std::shared_ptr<IVariable> lastCheckCount;
+};
+
+} // namespace Kelmo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/UI/Text.h"
+#include "Runtime/UIFlow/Screen.h"
+
+namespace Kelmo {
+
+/// A notice with one button. Enter it with `OpenMode::Overlap` and the message, a `std::string`, as its parameter;
+/// without one, the last message stays.
+class ConfirmPopup : public Screen {
+public:
+    void OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) override;
+    void OnClickedConfirm();
+
+    Ref<Text> messageText;
+};
+
+} // namespace Kelmo
