@@ -19,7 +19,7 @@ std::string DataFieldName(const MutableDictionaryContainer* options) {
 std::string ToFormattedString(const IDataBase& value, const MutableDictionaryContainer* options) {
     JsonWriter writer(DataFieldName(options));
     value.BuildFormattedString(writer);
-    return writer.TakeText();
+    return writer.Text();
 }
 
 void Read(IDataBase& value, std::string_view text, const MutableDictionaryContainer* options) {

@@ -14,61 +14,61 @@ bool IsQuoted(DataType type) {
 } // namespace
 
 void JsonWriter::BuildFormattedString(const ITableContainer& table) {
-    text += '{';
+    Put('{');
     WriteEntries(table.Property());
     Separate(table.Property().Count());
     WriteKey(dataFieldName);
-    text += '[';
+    Put('[');
     for (int index = 0, count = table.Count(); index < count; ++index) {
         Separate(index);
         WriteValue(&table.RowAt(index));
     }
-    text += "]}";
+    Put("]}");
 }
 
 void JsonWriter::BuildFormattedString(const IListContainer& list) {
-    text += '[';
+    Put('[');
     for (int index = 0, count = list.Count(); index < count; ++index) {
         Separate(index);
         WriteValue(list.ValueAt(index));
     }
-    text += ']';
+    Put(']');
 }
 
 void JsonWriter::BuildFormattedString(const IDictionaryContainer& dictionary) {
-    text += '{';
+    Put('{');
     WriteEntries(dictionary);
-    text += '}';
+    Put('}');
 }
 
 void JsonWriter::BuildFormattedString(const ITextValue& variable) {
     if (!IsQuoted(variable.Type())) {
-        text += variable.AsString();
+        Put(variable.AsString());
         return;
     }
-    text += '"';
+    Put('"');
     for (const char character : variable.AsString()) {
         if (character == '"' || character == '\\') {
-            text += '\\';
+            Put('\\');
         }
-        text += character;
+        Put(character);
     }
-    text += '"';
+    Put('"');
 }
 
 void JsonWriter::WriteValue(const IDataBase* value) {
     if (value) {
         value->BuildFormattedString(*this);
     } else {
-        text += "null";
+        Put("null");
     }
 }
 
 void JsonWriter::WriteKey(std::string_view key) {
-    text += '"';
-    text += key;
-    text += '"';
-    text += ':';
+    Put('"');
+    Put(key);
+    Put('"');
+    Put(':');
 }
 
 void JsonWriter::WriteEntries(const IDictionaryContainer& dictionary) {
@@ -81,7 +81,7 @@ void JsonWriter::WriteEntries(const IDictionaryContainer& dictionary) {
 
 void JsonWriter::Separate(int index) {
     if (index > 0) {
-        text += ',';
+        Put(',');
     }
 }
 

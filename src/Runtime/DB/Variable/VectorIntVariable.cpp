@@ -28,7 +28,9 @@ void VectorIntVariable::SetAsVectorWithoutNotify(Vec2Int vector) {
 }
 
 std::string VectorIntVariable::AsString() const {
-    return fmt::format(FMT_COMPILE("{},{}"), X(), Y());
+    // A saved game is mostly vectors, and this is the quickest way to their text.
+    std::array<char, std::string_view("-2147483648,-2147483648").size()> text;
+    return {text.data(), fmt::format_to(text.data(), FMT_COMPILE("{},{}"), X(), Y())};
 }
 
 void VectorIntVariable::SetAsString(std::string_view text) {
