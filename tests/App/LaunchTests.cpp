@@ -1,6 +1,6 @@
-#include "App/Launch/Language.h"
 #include "App/Launch/Launch.h"
 #include "Desktop/PosixFileSystem.h"
+#include "Engine/Core/Language.h"
 #include "Support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>

@@ -1,8 +1,8 @@
 #include "App/Launch/Launch.h"
 
-#include "App/Launch/Language.h"
 #include "Desktop/AssetFolder.h"
 #include "Desktop/SettingsFile.h"
+#include "Engine/Core/Language.h"
 #include "Scenes/Scenes.h"
 
 #include <fmt/format.h>

@@ -1,14 +1,14 @@
 #include "Runtime/ServerTime/ServerTimeManager.h"
 
+#include "Engine/Core/Language.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Strings.h"
 #include "Engine/Scene/AppInfo.h"
 
 namespace Kelmo {
 namespace {
 
 void LogLanguage() {
-    Log::Info("[CurrentCulture.strTwoLetterISOLanguage] {}", ToLower(AppInfo::Current().language.substr(0, 2)));
+    Log::Info("[CurrentCulture.strTwoLetterISOLanguage] {}", LanguageCode(AppInfo::Current().language));
 }
 
 } // namespace

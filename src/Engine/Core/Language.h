@@ -9,4 +9,7 @@ namespace Kelmo {
 /// "C" and "POSIX" are "English"; what is not known is "Unknown", for which texts fall back to English.
 std::string LanguageName(std::string_view language);
 
+/// The two-letter code of a language with that English name; "en" for one that is not known.
+std::string_view LanguageCode(std::string_view englishName);
+
 } // namespace Kelmo

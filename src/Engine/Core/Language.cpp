@@ -1,4 +1,4 @@
-#include "App/Launch/Language.h"
+#include "Engine/Core/Language.h"
 
 #include "Engine/Core/Strings.h"
 
@@ -26,6 +26,15 @@ std::string LanguageName(std::string_view language) {
         }
     }
     return "Unknown";
+}
+
+std::string_view LanguageCode(std::string_view englishName) {
+    for (const auto& [code, name] : NAMES_BY_CODE) {
+        if (name == englishName && code.size() == 2) {
+            return code;
+        }
+    }
+    return "en";
 }
 
 } // namespace Kelmo
