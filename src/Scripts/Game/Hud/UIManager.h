@@ -1,0 +1,126 @@
+#pragma once
+
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Runtime/DB/ModelBinder.h"
+#include "Runtime/Tween/TweenTracker.h"
+
+namespace Kelmo {
+
+class GameManager;
+class HintButtonController;
+class PiecePickerController;
+class RestoreWingController;
+class StageModel;
+enum class AdsPlacement;
+
+/// The play screen's heads-up display: the bars around the board, the row of buttons beneath it and the clear banner.
+class UIManager : public Component {
+public:
+    /// Cells that a view button moves the view window.
+    static constexpr int MOVE_COODINATE = 4;
+
+    void Bind(std::shared_ptr<StageModel> model);
+    void Unbind();
+    /// The picture is cleared: its buttons and offers go, and nothing pauses it until the next `Bind`.
+    void EndGame();
+
+    void HideUI();
+    void HideClearUI();
+    Tween& PlayShowUI();
+    Tween& PlayHideUI();
+    Tween& PlayShowClearUI(Action<> onClick, bool isPerfect);
+
+    void DisableAllButton();
+    void HideButtons();
+    void ShowMovingViewButtons();
+    void HideMovingViewButtons();
+    void SetActiveGrade(bool isShown) { gradeLayer->SetActive(isShown); }
+
+    /// One level of the input blocker.
+    static void OpenDimmed(Color color);
+    static void CloseDimmed();
+
+    /// Flies a gem from a place in the world to the counter. Call it before the gem is counted.
+    void TakeGem(Vec2 position);
+
+    /// Does nothing unless a game is in play and at rest.
+    void OpenPausePopup();
+    void OpenRestartPopup();
+    void ViewMoveRight() { MoveView({1, 0}); }
+    void ViweMoveLeft() { MoveView({-1, 0}); }
+    void ViewMoveUp() { MoveView({0, 1}); }
+    void ViewMoveDown() { MoveView({0, -1}); }
+    void OnClickedTopperButton();
+    void OnClickedPieceButton();
+    void OnClickedHintButton();
+    void OnClickedSkipButton();
+
+    Ref<GameManager> gameManager;
+    Ref<PiecePickerController> picker;
+
+    /// These four rest at the anchored position (0, 0) and slide out over the top or the bottom of the screen.
+    Ref<SceneObject> headUI;
+    Ref<SceneObject> bottomUI;
+    Ref<SceneObject> clearHeadUI;
+    Ref<SceneObject> clearBottomUI;
+    Ref<Image> clearTitle;
+    Ref<Button> displayButton;
+
+    Ref<SceneObject> gradeLayer;
+    std::vector<Ref<Image>> gradeStars;
+    std::vector<Ref<SceneObject>> wings;
+    Ref<Text> gemText;
+    Ref<Image> gemIcon;
+    Ref<Text> timeText;
+    Ref<Button> pauseButton;
+    Ref<Button> restartButton;
+    Ref<RestoreWingController> restoreWing;
+
+    Ref<SceneObject> middleUI;
+    Ref<SceneObject> buttonUI;
+    Ref<HintButtonController> hintButton;
+    Ref<HintButtonController> skipButton;
+    Ref<Image> hintLight;
+    Ref<Image> UtilPieceImage;
+    Ref<Button> utilPieceButton;
+    Ref<Button> viewLeftButton;
+    Ref<Button> viewRightButton;
+    Ref<Button> viewUpButton;
+    Ref<Button> viewDownButton;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool isPaused) override;
+    void OnApplicationQuit() override;
+
+private:
+    std::array<Button*, 4> ViewButtons() const;
+    /// The view window's lower-left cell when it is in the board's upper right corner.
+    Vec2Int LastViewCoordinate() const;
+    void MoveView(Vec2Int direction);
+    void EnableViewButtons();
+
+    void BindGemCounter();
+    void ShowGradeMarks();
+    void ShowWings();
+    void ShowPieceToggle();
+    void OnChangedControlBlock();
+    void OnFinishedIntro();
+    void OpenMiddleRow();
+    bool IsPlayScreenCurrent() const;
+
+    void ScheduleHintLight();
+    void purchaseHint(AdsPlacement placement);
+    void StartHint();
+
+    std::shared_ptr<StageModel> stage;
+    ModelBinder binder;
+    TweenTracker hintLightTracker;
+    bool isGameOver = false;
+    /// None while the clock is blank.
+    std::optional<int> shownSeconds;
+};
+
+} // namespace Kelmo
