@@ -25,6 +25,7 @@ public:
         }
         Describe(request);
         Restrict(request, limits);
+        PreferCertificateFolder();
         curl_multi_add_handle(multi.get(), easy.get());
     }
 
@@ -78,6 +79,14 @@ private:
         Set(CURLOPT_LOW_SPEED_TIME, limits.stallSeconds);
         Set(CURLOPT_HEADERFUNCTION, &OnHeader);
         Set(CURLOPT_HEADERDATA, this);
+    }
+
+    /// Parsing the system's whole bundle of authorities takes several frames; its folder is searched for just the one.
+    void PreferCertificateFolder() {
+        char* folder = nullptr;
+        if (curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder) {
+            Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+        }
     }
 
     /// Counts bytes of the reply, headers included; false once there are too many.
