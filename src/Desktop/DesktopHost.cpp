@@ -14,6 +14,8 @@ namespace Kelmo {
 Host OpenDesktopHost(const AppInfo& info) {
     // A peer that hangs up, or a closed pipe on standard error, is no reason to die.
     std::signal(SIGPIPE, SIG_IGN);
+    // A shell starts background programs with this one ignored, and the window would then leave it so.
+    std::signal(SIGINT, SIG_DFL);
 
     Host host;
     OpenWindow(host, "Kelmo", info);

@@ -9,6 +9,7 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float SHARE_OF_DESKTOP = 0.9f;
 constexpr float SMALLEST_SCALE = 0.25f;
+constexpr const char* NO_DISPLAY = "There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY";
 
 /// The largest scale at which `content` fits into `room`.
 float ScaleToFit(Vec2 content, Vec2 room) {
@@ -42,13 +43,13 @@ WindowDisplay::Video::Video() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,kmsdrm", SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format("There is no display to open a window on: {}", SDL_GetError()));
+        throw std::runtime_error(fmt::format("{} ({})", NO_DISPLAY, SDL_GetError()));
     }
     // Left to itself, SDL falls back to a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("There is no display to open a window on: check DISPLAY or WAYLAND_DISPLAY");
+        throw std::runtime_error(NO_DISPLAY);
     }
 }
 
