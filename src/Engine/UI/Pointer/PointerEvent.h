@@ -11,6 +11,8 @@ struct PointerEvent {
     Vec2 position{};
     /// The same point as the main camera sees it.
     Vec2 worldPosition{};
+    /// At a release: the touch was taken away, not lifted. Undo the gesture rather than commit it.
+    bool isCanceled = false;
 };
 
 // A press is offered to the object that it hit and then to its ancestors. For each interface below, the nearest object

@@ -151,9 +151,10 @@ void PointerRouter::Exit(Finger& finger) {
     }
 }
 
-void PointerRouter::Release(Finger& finger, bool mayClick) {
+void PointerRouter::Release(Finger& finger, bool wasLifted) {
+    finger.event.isCanceled = !wasLifted;
     // Decided first: a release may shrink the button from under the finger.
-    const bool isClick = mayClick && !finger.isDragging && finger.clickable &&
+    const bool isClick = wasLifted && !finger.isDragging && finger.clickable &&
                          ClickTargetAt(finger.event.position) == finger.clickable.Get();
     Send(finger.pressed, &IPressHandler::OnPointerUp, finger.event, Reach::All);
     if (isClick) {

@@ -37,7 +37,7 @@ private:
     static void Move(Finger& finger, Vec2 position);
     static bool HasLeftPressed(const Finger& finger);
     static void Exit(Finger& finger);
-    static void Release(Finger& finger, bool mayClick);
+    static void Release(Finger& finger, bool wasLifted);
 
     std::vector<Finger> fingers;
 };
