@@ -3,19 +3,16 @@
 #include "Engine/Core/Callbacks.h"
 #include "Engine/Core/Geometry.h"
 #include "Runtime/UIFlow/Screen.h"
+#include "Scripts/Data/Stage/PieceModel.h"
 #include "Scripts/Game/ClearParam.h"
-
-#include <memory>
 
 namespace Kelmo {
 
 class BoardController;
-class ColorListManager;
 class DirectTransitionController;
 class FloorValue;
 class Image;
 class MinimapController;
-class PieceModel;
 class PiecePickerController;
 class SoundManager;
 class StageModel;
@@ -24,8 +21,6 @@ class TutorialView;
 class Tween;
 class UIManager;
 class VisitorToastController;
-
-using PiecePtr = std::shared_ptr<PieceModel>;
 
 /// The play screen. Open it with a `shared_ptr<StageModel>`; it loads that picture, plays the intro, and then takes
 /// drags and hints until the picture is cleared.
@@ -38,7 +33,6 @@ public:
 
     /// The picture in play; it stays until the next one is loaded.
     const std::shared_ptr<StageModel>& Stage() const { return stage; }
-    static ColorListManager& ColorManager();
     /// From the end of the intro until the next load.
     bool IsLoaded() const { return isLoaded; }
     /// From the last put until the next load. Nothing may pause the game then.
@@ -73,47 +67,49 @@ public:
     Callbacks<> OnFinishedLoadTween;
 
 protected:
-    void OnDestroy() override { onDestorys(); }
+    void OnDestroy() override;
 
 private:
     // Loading: GameManagerLoading.cpp.
     void loadStage(std::shared_ptr<StageModel> model);
-    void SortPickerByRarestColor();
-    void PlayIntro();
     void FlyBoardPiecesIn();
+    /// Adds the piece's flight to the group; one outside the window is put at once.
+    void BringIn(const PieceModelPtr& piece, Tween& flights);
     void FinishIntro();
-    PiecePtr createPiece(const PiecePtr& piece);
+    PieceModelPtr createPiece(const PieceModelPtr& piece);
 
     // Dragging: GameManagerDragging.cpp.
     bool IsPlayingFinger(int finger) const;
     void onTouchDown(Vec2 position, int finger);
     void onTouchMove(Vec2 start, Vec2 position, int finger);
     void onTouchUp(Vec2 start, Vec2 position, int finger);
-    void LiftPiece(const PiecePtr& piece);
-    void MovePiece(const PiecePtr& piece, Vec2 finger);
-    void DropPiece(const PiecePtr& piece);
-    void CancelDrag(const PiecePtr& piece);
-    void putPieceToBoard(const PiecePtr& piece);
-    void backToLastOnBoard(const PiecePtr& piece);
-    void putPieceToPicker(const PiecePtr& piece);
-    Tween& movePieceBoardToPicker(const PiecePtr& piece);
+    void LiftPiece(const PieceModelPtr& piece, Vec2 finger);
+    void MovePiece(const PieceModelPtr& piece, Vec2 finger);
+    void DropPiece(const PieceModelPtr& piece, Vec2 finger);
+    void CancelDrag(const PieceModelPtr& piece, Vec2 finger);
+    void putPieceToBoard(const PieceModelPtr& piece);
+    void backToLastOnBoard(const PieceModelPtr& piece);
+    void putPieceToPicker(const PieceModelPtr& piece);
+    Tween& movePieceBoardToPicker(const PieceModelPtr& piece);
     void ReleaseControl();
-    void OnPutPiece(const PiecePtr& piece);
-    void increaseMoveCount(const PiecePtr& piece);
+    void OnPutPiece(const PieceModelPtr& piece);
+    void increaseMoveCount(const PieceModelPtr& piece);
     void digGem(const PieceModel& piece);
 
     // Hints: GameManagerHints.cpp.
-    void returnToPickerWrongAnswerPieces(Action<> callback);
-    void returnToPickerPieceList(const std::vector<PiecePtr>& list, Action<> callback);
+    void ReturnThenPlace(Action<> callback);
+    void returnToPickerPieceList(const std::vector<PieceModelPtr>& list, Action<> callback);
     void movePieceInPickerToAnswerPosition(Action<> callback);
     /// False when no piece in sight can go to its answer; the callback is then not called.
     bool moveFirstPieceInPickerToAnswerPosition(Action<> callback);
+    Tween& FlyToAnswer(const PieceModelPtr& piece);
 
     // The clear: GameManagerClearing.cpp.
     void clearPuzzle();
     ClearParam GetClearParam() const;
     void takeReward(FloorValue& floor);
-    void ShowClearBanner(bool isPerfect, Action<> onClick);
+    /// Shows the artwork in its frame, with the banner whose button leads on.
+    void FrameArtwork(const ClearParam& clear, Action<> onClick);
     void FinishDirectly(const ClearParam& clear);
     void GoOnDirectly(const ClearParam& clear);
     void FinishWithBanner(const ClearParam& clear);
@@ -123,11 +119,10 @@ private:
     void StopHud();
 
     std::shared_ptr<StageModel> stage;
-    Callbacks<> onDestorys;
     bool isLoaded = false;
     bool isCleared = false;
     /// The board piece under the first finger, and whether its drag has begun.
-    PiecePtr selectedPiece;
+    PieceModelPtr selectedPiece;
     bool isCalledOnDragAction = false;
 };
 

@@ -5,13 +5,11 @@
 namespace Kelmo {
 
 class BackPieceModel;
-class ColorListManager;
 
 /// A piece's cells drawn as targets: the place in the picker that it left, or will come back to.
 class BackPieceController : public PooledView<BackPieceController> {
 public:
     static BackPieceController& Create(std::shared_ptr<BackPieceModel> outline);
-    static ColorListManager& ColorManager();
 
     Vec2 Size() const { return Object().Size(); }
 

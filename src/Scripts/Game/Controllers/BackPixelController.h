@@ -45,9 +45,6 @@ public:
     float colorRate = 0.8f;
 
 private:
-    void setSprite(int colorIndex);
-    void setAlphabet(int colorIndex);
-
     std::shared_ptr<PixelModel> model;
     ModelBinder binder;
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/Callbacks.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Runtime/DB/ModelBinder.h"
+#include "Scripts/Data/Stage/ColorListManager.h"
 #include "Scripts/Game/Controllers/PixelController.h"
 
 #include <memory>
@@ -11,25 +12,16 @@
 namespace Kelmo {
 
 class BackPixelController;
-class ColorListManager;
-class IBoardModel;
-class PieceModel;
 class PreviewPieceController;
 class SoundManager;
 class Tween;
 
-using PiecePtr = std::shared_ptr<PieceModel>;
-
 /// The board: it lays out a picture's targets, decides where a piece may lie, and tells when the picture is complete.
 /// Its object holds the whole picture, with the origin at the lower left, and moves behind a window that is centred on
 /// the origin of its parent.
-class BoardController : public Component {
+class BoardController : public Component, public IColorListBoard {
 public:
-    /// The side of the usual window, in cells.
-    static constexpr int NORMAL_VIEW_SIZE = 12;
-
-    static constexpr Vec2 NormalBoardSize() { return PixelController::SIZE * static_cast<float>(NORMAL_VIEW_SIZE); }
-    static ColorListManager& ColorManager();
+    static constexpr Vec2 NormalBoardSize() { return PixelController::SIZE * float{WINDOW_SIDE}; }
     /// Truncates toward zero.
     static Vec2Int GetCoordinateAt(Vec2 position) { return Vec2Int(position / PixelController::SIZE); }
     /// The cell's lower-left corner.
@@ -40,15 +32,16 @@ public:
     void ClearBoard();
 
     SceneObject& RectTransform() const { return Object(); }
-    const std::shared_ptr<IBoardModel>& ModelForLog() const { return model; }
+    /// Throws before the first `Bind`.
+    IBoardModel& BoardModel() const override;
     /// In cells.
     Vec2Int Size() const;
 
     // Pieces and their rules: BoardControllerRules.cpp.
-    PiecePtr GetPieceAt(Vec2 worldPosition) const;
+    PieceModelPtr GetPieceAt(Vec2 worldPosition) const;
     int PieceCount() const;
     /// From the list; its view stays.
-    void RemovePiece(const PiecePtr& piece);
+    void RemovePiece(const PieceModelPtr& piece);
 
     /// Within the picture and on no other piece, whatever the window shows.
     bool IsPossibleToPutPiece(const PieceModel& piece, Vec2Int cell) const;
@@ -58,16 +51,17 @@ public:
     /// one of that cell's neighbours.
     bool IsPossibleToPutWithAssist(const PieceModel& piece) const;
     /// On the cell under its view.
-    void PutPiece(const PiecePtr& piece, bool callOnPutPiece);
+    void PutPiece(const PieceModelPtr& piece, bool callOnPutPiece);
     /// Flies a lifted piece back to its cell. That is no put: neither `OnPutPiece` nor `OnComplete` is raised.
-    void BackToLastCoordinate(const PiecePtr& piece, Action<> callback);
+    void BackToLastCoordinate(const PieceModelPtr& piece, Action<> callback);
 
     /// Marks the pixels that differ from their targets, and reports the piece once if there is any.
-    bool CheckWrongPixel(const PiecePtr& piece);
-    bool CheckWrongPixel(const PiecePtr& piece, Vec2Int cell, const Callbacks<const PiecePtr&>& callback) const;
+    bool CheckWrongPixel(const PieceModelPtr& piece);
+    bool CheckWrongPixel(const PieceModelPtr& piece, Vec2Int cell,
+                         const Callbacks<const PieceModelPtr&>& callback) const;
     /// Of the pieces wholly in the window: those with a wrong pixel, and those that are not on their answer.
-    std::vector<PiecePtr> GetWrongColorPieceListInView() const;
-    std::vector<PiecePtr> GetWrongAnswerPieceListInView() const;
+    std::vector<PieceModelPtr> GetWrongColorPieceListInView() const;
+    std::vector<PieceModelPtr> GetWrongAnswerPieceListInView() const;
 
     // The landing outline.
     void SetPreview(const PieceModel& piece);
@@ -82,6 +76,7 @@ public:
     void SetGrayScaleBackPixel(float alpha);
     /// Null for a cell off the picture.
     BackPixelController* GetBackPixel(Vec2Int cell) const;
+    void SetLetter(Vec2Int cell, int colorIndex) override;
 
     // Animations: BoardControllerTweens.cpp.
     /// Sweeps the window across a big picture and back.
@@ -97,24 +92,27 @@ public:
     Ref<PreviewPieceController> preview;
     Ref<SpriteMask> mask;
 
-    Callbacks<const PiecePtr&> OnPutPiece;
+    Callbacks<const PieceModelPtr&> OnPutPiece;
     /// The board is full, and right or wrong.
     Callbacks<> OnComplete;
     Callbacks<> OnFail;
-    Callbacks<const PiecePtr&> OnWrongPiece;
+    Callbacks<const PieceModelPtr&> OnWrongPiece;
 
 private:
     void LayBackPixels();
     void BindSwitches();
-    void PanTo(Vec2Int viewCell);
+    void ApplyTopperSwitch(IVariableReadOnly& isOn);
+    void ApplyPieceSwitch(IVariableReadOnly& isOn);
+    void ApplyColorSwitch(IVariableReadOnly& isOn);
+    void Pan(const VectorIntVariable& viewCell);
 
-    bool IsInside(const PieceModel& piece, Vec2Int cell) const;
     bool IsWrongAt(const PixelModel& pixel, Vec2Int pieceCell) const;
     bool HasWrongPixel(const PieceModel& piece) const;
     bool IsAllPieceOnBoard() const;
     bool isComplete() const;
-    void LineUp(PieceModel& piece) const;
-    void Enlist(const PiecePtr& piece);
+    void LineUp(const PieceModel& piece) const;
+    /// Makes a piece whose view is on its cell one of the board's.
+    void Settle(const PieceModelPtr& piece);
 
     void RevealArt(Action<> callback);
     void FitIntoWindow();
@@ -122,6 +120,7 @@ private:
     std::shared_ptr<IBoardModel> model;
     /// In the order of the model's targets.
     std::vector<Ref<BackPixelController>> backPixelControllerList;
+    CellGrid<Ref<BackPixelController>> backPixelsByCell;
     ModelBinder binder;
 };
 

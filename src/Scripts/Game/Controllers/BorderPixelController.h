@@ -5,7 +5,7 @@
 
 namespace Kelmo {
 
-enum class BorderType { Left, Right, Top, Bottom, LeftTopCorner, RightTopCorner, LeftBottomCorner, RightBottomCorner };
+enum class BorderType;
 
 /// One cell of a border around the board.
 class BorderPixelController : public PooledView<BorderPixelController> {

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <memory>
+#include "Scripts/Data/Stage/PieceModel.h"
 
 namespace Kelmo {
 
-class PieceModel;
 class SceneObject;
-
-using PiecePtr = std::shared_ptr<PieceModel>;
 
 /// A cell of the picker, as a piece's view knows it.
 class IPickerCell {
@@ -17,7 +14,7 @@ public:
     virtual SceneObject& transform() const = 0;
 
     /// None while the cell shows only the outline of a piece that is to come back.
-    PiecePtr Piece;
+    PieceModelPtr Piece;
 };
 
 } // namespace Kelmo

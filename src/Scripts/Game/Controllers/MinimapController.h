@@ -2,16 +2,12 @@
 
 #include "Engine/Render/Texture.h"
 #include "Engine/UI/Image.h"
-
-#include <memory>
+#include "Scripts/Data/Stage/PieceModel.h"
 
 namespace Kelmo {
 
-class PieceModel;
 class StageModel;
 class TouchNotifier;
-
-using PiecePtr = std::shared_ptr<PieceModel>;
 
 /// A big picture at one texel to the cell, in colour where pieces lie, with a frame around the board's window.
 /// A touch on it moves the window. The image is fitted into the minimap's own rectangle.
@@ -31,9 +27,11 @@ protected:
     void Awake() override;
 
 private:
+    /// The side of a texel on the screen.
+    float CellSize() const;
     void FitImage();
-    void Paint(const PiecePtr& piece);
-    void GreyOut(const PiecePtr& piece);
+    void Paint(const PieceModelPtr& piece);
+    void GreyOut(const PieceModelPtr& piece);
     void MoveViewFrame();
     void MoveViewTo(Vec2 worldPosition);
 

@@ -7,9 +7,6 @@
 
 namespace Kelmo {
 
-class PieceValue;
-enum class PlaceOfPiece;
-
 /// The view of a piece: its four tiles, a topper that outlines them and a shadow. Its position is the lower-left corner
 /// of its box. It follows its model's cell and place, and leaves touches to whoever calls its drag callbacks.
 class PieceController : public PooledView<PieceController> {
@@ -20,8 +17,10 @@ public:
     static constexpr float MAX_RETURN_TIME = 0.2f;
 
     static Vec2 GetSize(const PieceValue& pieceValue);
+    /// Gives a renderer the faint shadow of a shape, turned onto its cells.
+    static void ShowShadowOf(const PieceValue& pieceValue, SpriteRenderer& renderer);
     /// A pooled view, bound to the piece and stored in its `Controller`. Whoever places it sets its drawing order.
-    static PieceController& Create(const PiecePtr& piece);
+    static PieceController& Create(const PieceModelPtr& piece);
 
     Vec2 Size() const { return Object().Size(); }
 
@@ -45,18 +44,21 @@ public:
     Vec2 positionAtHomeCell{};
 
     // Filled by the screen that made the view, and emptied by the pool. The point is in the world.
-    Callbacks<const PiecePtr&, Vec2> OnBeginDragAction;
-    Callbacks<const PiecePtr&, Vec2> OnDragAction;
-    Callbacks<const PiecePtr&, Vec2> OnEndDragAction;
+    Callbacks<const PieceModelPtr&, Vec2> OnBeginDragAction;
+    Callbacks<const PieceModelPtr&, Vec2> OnDragAction;
+    Callbacks<const PieceModelPtr&, Vec2> OnEndDragAction;
     /// In place of the end, when the touch was taken away rather than lifted.
-    Callbacks<const PiecePtr&, Vec2> OnCancelDragAction;
+    Callbacks<const PieceModelPtr&, Vec2> OnCancelDragAction;
 
 private:
-    void Bind(PiecePtr piece);
+    void Bind(PieceModelPtr piece);
     void BuildPixels();
+    void GoToCell();
+    /// Puts the shadow just under the tiles and the topper just over them.
+    void SortAround(SortingLayer layer, int lowestOrder, int highestOrder);
     void ShowPlace(PlaceOfPiece place);
 
-    PiecePtr model;
+    PieceModelPtr model;
     ModelBinder binder;
 };
 

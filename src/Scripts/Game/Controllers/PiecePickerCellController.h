@@ -12,7 +12,8 @@ class BoardController;
 class PiecePickerController;
 class PieceValue;
 
-/// A cell of the play screen's picker. It decides whether a drag that starts on it scrolls the strip or takes the piece.
+/// A cell of the play screen's picker. It decides whether a drag that starts on it scrolls the strip or takes the
+/// piece.
 class PiecePickerCellController : public Component, public ITableCellWithBinder, public IPickerCell {
 public:
     static Vec2 GetCellSize(const PieceValue& pieceValue);
@@ -40,6 +41,7 @@ private:
     bool MeansToScroll(Vec2 way) const;
     void Scroll(const PointerEvent& event);
     void Take(const PointerEvent& event);
+    void Release(const PointerEvent& event) const;
 
     Ref<BackPieceController> returnShadow;
     /// On the screen.

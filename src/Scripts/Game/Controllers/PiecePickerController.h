@@ -18,17 +18,17 @@ class SoundManager;
 class PiecePickerController : public Component {
 public:
     /// Makes a piece's view, with its drag callbacks, and gives the piece back.
-    using PieceCreator = std::function<PiecePtr(const PiecePtr&)>;
+    using PieceCreator = std::function<PieceModelPtr(const PieceModelPtr&)>;
 
     void Bind(std::shared_ptr<IPickerModel> picture, PieceCreator pieceCreator);
     void Reload() { pickerTable->ReloadData(); }
-    void RemovePieceAndReload(const PiecePtr& piece);
-    void ChangePieceInPiceker(const PiecePtr& piece, const PiecePtr& newPiece);
+    void RemovePieceAndReload(const PieceModelPtr& piece);
+    void ChangePieceInPiceker(const PieceModelPtr& piece, const PieceModelPtr& newPiece);
 
     /// Opens a row in sight for a piece from the board, and makes it the piece's home.
-    void CreateReturnCell(const PiecePtr& piece);
+    void CreateReturnCell(const PieceModelPtr& piece);
     /// Flies a piece into its home cell.
-    Tween& Put(const PiecePtr& piece, Action<> callback);
+    Tween& Put(const PieceModelPtr& piece, Action<> callback);
     bool IsOnWorldPosiiton(Vec2 position) const { return Object().ContainsWorldPoint(position); }
 
     float ScrollDistance() const { return pickerTable->scrollDistance(); }
@@ -45,7 +45,7 @@ public:
     int GetPickerCount() const { return static_cast<int>(dataSource->size()); }
     RowRange GetVisibleIndexRange() const { return pickerTable->VisibleRowRange(); }
     bool IsEnabledPiece() const;
-    const std::shared_ptr<IPickerModel>& ModelForLog() const { return model; }
+    IPickerModel& ModelForLog() const { return *model; }
 
     /// Whether the player may scroll it and take pieces out.
     bool Interactable() const { return scrollbar->IsInteractable(); }
@@ -59,19 +59,19 @@ public:
     Ref<Button> scrollRightButton;
 
     /// The last piece whose drag out of a cell ended.
-    PiecePtr LastPickedPiece;
+    PieceModelPtr LastPickedPiece;
     PieceCreator CreatePiece;
 
 private:
     void Refill();
-    void ShowPieces(bool isShown) const;
+    void ApplyPieceSwitch() const;
     void ScrollBy(float fraction);
-    void Receive(const PiecePtr& piece);
+    void Receive(const PieceModelPtr& piece);
     std::string DescribeRows(std::string_view suffix) const;
 
     std::shared_ptr<IPickerModel> model;
     /// The rows: the waiting pieces in view, and the return places.
-    std::shared_ptr<std::vector<PiecePtr>> dataSource = std::make_shared<std::vector<PiecePtr>>();
+    std::shared_ptr<std::vector<PieceModelPtr>> dataSource = std::make_shared<std::vector<PieceModelPtr>>();
     ModelBinder binder;
 };
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Runtime/DB/ModelBinder.h"
+#include "Scripts/Data/Stage/Cells.h"
 #include "Scripts/Game/Controllers/IPixelController.h"
 #include "Scripts/Game/Controllers/PooledView.h"
 
@@ -13,7 +14,7 @@ class PixelModel;
 class PixelController : public PooledView<PixelController>, public IPixelController {
 public:
     /// One cell of the board, in world units.
-    static constexpr Vec2 SIZE{52, 52};
+    static constexpr Vec2 SIZE{CELL_SIZE};
     /// Where the tiles of a lifted piece are drawn.
     static constexpr Sorting TOP{SortingLayer::UI, 100};
 

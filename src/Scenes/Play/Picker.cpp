@@ -1,0 +1,62 @@
+#include "Scenes/Play/Picker.h"
+
+#include "Scenes/Kit/Buttons.h"
+#include "Scenes/Kit/Controls.h"
+#include "Scenes/Kit/Graphics.h"
+#include "Scripts/Game/Controllers/PixelController.h"
+
+namespace Kelmo {
+namespace {
+
+constexpr float SCROLL_ROW_Y = 36;
+constexpr float ARROW_X = 46;
+constexpr float STRIP_MIDDLE_Y = 176;
+/// The tallest cell.
+constexpr float STRIP_HEIGHT = 308;
+
+ButtonNode Arrow(Node tray, std::string name, std::string_view glyph) {
+    const ButtonNode button = TapArea(tray, std::move(name)).Size(84, Theme::MIN_TAP_SIZE).Repeatable();
+    button->image = Glyph(button, glyph, 36).Tint(Theme::INK);
+    button->tints.disabled = Colors::WHITE.WithAlpha(0.25f);
+    return button;
+}
+
+void BuildScrollRow(NodeOf<PiecePickerController> picker) {
+    const auto bar = ScrollBar(picker, Axis::Horizontal).Anchors(Corner::BOTTOM_LEFT, Corner::BOTTOM_RIGHT);
+    bar.At(0, SCROLL_ROW_Y).Object().SetSizeDelta({-4 * ARROW_X, Theme::MIN_TAP_SIZE});
+    bar->onValueChanged.Wire({&*picker, &PiecePickerController::OnChangedScroll});
+    picker->scrollbar = bar;
+    picker->scrollRect->horizontalScrollbar = bar;
+    picker->scrollLeftButton = Arrow(picker, "ScrollLeft", "left")
+                                   .Anchor(Corner::BOTTOM_LEFT)
+                                   .At(ARROW_X, SCROLL_ROW_Y)
+                                   .Calls(*picker, &PiecePickerController::ScrollLeft);
+    picker->scrollRightButton = Arrow(picker, "ScrollRight", "right")
+                                    .Anchor(Corner::BOTTOM_RIGHT)
+                                    .At(-ARROW_X, SCROLL_ROW_Y)
+                                    .Calls(*picker, &PiecePickerController::ScrollRight);
+}
+
+} // namespace
+
+NodeOf<PiecePickerController> BuildPicker(Node parent, Ref<SoundManager> sounds) {
+    const auto picker = Make<PiecePickerController>(parent, "Picker").DockBottom(TRAY_HEIGHT).Sorted(Depth::SCREEN);
+    picker->soundManager = std::move(sounds);
+    Picture(picker, "Board/tray").Stretch();
+
+    const Node strip = Group(picker, "Strip").DockBottom(STRIP_HEIGHT).At(0, STRIP_MIDDLE_Y - STRIP_HEIGHT / 2);
+    const TableParts parts = Table(strip, Axis::Horizontal);
+    picker->pickerTable = parts.table;
+    picker->scrollRect = parts.scroll;
+    BuildScrollRow(picker);
+    return picker;
+}
+
+NodeOf<EventTrigger> PickerCell(PiecePickerController& picker) {
+    const Node cell = Cell(RowTemplate(*picker.pickerTable, Vec2{STRIP_HEIGHT}), {});
+    // The whole row is the piece's handle, so that a thin piece is as easy to take as a broad one.
+    Fill(cell, Colors::CLEAR).Solid().Stretch(-PixelController::SIZE.x / 2, 0, -PixelController::SIZE.x / 2, 0);
+    return cell.Add<EventTrigger>();
+}
+
+} // namespace Kelmo
