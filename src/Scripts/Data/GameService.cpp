@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Settings.h"
 #include "Runtime/Analytics/Analytics.h"
+#include "Runtime/Camera/CameraScaler.h"
 #include "Runtime/DB/Core/TableService.h"
 #include "Runtime/DB/Storage/AES256.h"
 #include "Runtime/DB/Storage/ResourceStorage.h"
@@ -75,6 +76,9 @@ void GameService::ReportTenthClear() const {
 }
 
 void GameService::ReleaseBannerRoom() {
+    if (const Ref<CameraScaler> scaler = CameraScaler::Instance()) {
+        scaler->SetManageFullSizeOffset({0, 0});
+    }
     focusScrollDistance = 0;
 }
 

@@ -38,9 +38,9 @@ void SDKManager::OnApplicationPause(bool isPaused) {
 }
 
 void SDKManager::OnApplicationQuit() {
-    const auto* screen = dynamic_cast<Component*>(UIFlow::IsCreated() ? UIFlow::Instance().CurrentUI() : nullptr);
-    Analytics::Event("Quit",
-                     {{"CurrentUI", screen ? screen->Object().name : "None"}, {"Time", Time::Current().frameCount}});
+    const IUIFlowObject* screen = UIFlow::IsCreated() ? UIFlow::Instance().CurrentUI() : nullptr;
+    Analytics::Event(
+        "Quit", {{"CurrentUI", screen ? screen->ScreenObject().name : "None"}, {"Time", Time::Current().frameCount}});
 }
 
 } // namespace Kelmo
