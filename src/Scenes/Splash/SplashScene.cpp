@@ -2,12 +2,15 @@
 
 #include "Scenes/Kit/Screens.h"
 #include "Scenes/Splash/TitlePicture.h"
+#include "Scripts/Data/SplashController.h"
 
 namespace Kelmo {
 
-void BuildSplashScene(Node root) {
-    const Node canvas = Canvas(root);
-    BuildTitlePicture(canvas);
+void BuildSplashScene(Node root, std::string nextScene) {
+    const auto splash = ScreenRoot<SplashController>(Canvas(root));
+    splash->nextScene = std::move(nextScene);
+    BuildTitlePicture(splash);
+    splash->errorText = Label(splash, Theme::BODY).Named("errorText").Tint(Theme::CARPET).Size(680, 180).At(0, 535);
 }
 
 } // namespace Kelmo

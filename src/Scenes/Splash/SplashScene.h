@@ -4,6 +4,7 @@
 
 namespace Kelmo {
 
-void BuildSplashScene(Node root);
+/// The scene that loads the tables and then goes on to the named one.
+void BuildSplashScene(Node root, std::string nextScene);
 
 } // namespace Kelmo

@@ -48,7 +48,7 @@ Task<> SplashController::OnLoadedTableServiceAsync() {
         throw std::runtime_error("OnLoadedTableServiceAsyncException");
     }
     GameService::Instance().SetupOnSplash();
-    UIFlow::Instance().LoadScene("Game");
+    UIFlow::Instance().LoadScene(nextScene);
 }
 
 void SplashController::ShowTableFailure(const Result& result) {
@@ -69,7 +69,7 @@ Task<> SplashController::OnFailedToLoadAsync(Result result) {
 }
 
 void SplashController::OnApplicationPause(bool isPaused) {
-    if (isPaused && errorPopup->IsActive()) {
+    if (isPaused && errorPopup && errorPopup->IsActive()) {
         throw std::runtime_error(LEAVING_WARNING);
     }
 }

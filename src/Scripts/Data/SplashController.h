@@ -5,13 +5,14 @@
 
 namespace Kelmo {
 
-/// The game's half of the start: it loads the tables, starts the services and opens the scene "Game". When that fails
+/// The game's half of the start: it loads the tables, starts the services and opens the next scene. When that fails
 /// it says so in `errorText` and goes no further.
 class SplashController : public SplashBaseAsync {
 public:
-    /// Never shown or hidden from here. A pause while it is active is reported.
+    /// Optional, and never shown or hidden from here. A pause while it is active is reported.
     Ref<SceneObject> errorPopup;
     Ref<Text> errorText;
+    std::string nextScene = "Game";
 
 protected:
     void OnSetup() override {}
