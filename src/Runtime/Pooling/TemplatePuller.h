@@ -8,7 +8,7 @@ namespace Kelmo {
 
 /// A pool of copies of one template, handed out by their `T` component, oldest first. The copies belong to their
 /// scene: the pool destroys none, and forgets those that are destroyed.
-template <std::derived_from<Component> T>
+template <class T>
 class TemplatePuller {
 public:
     /// Runs on a copy that is taken back (`pullingFunction`) or handed out (`usingFunction`).
