@@ -34,7 +34,7 @@ public:
     Ref<Text> ticketCountText;
     Ref<SceneObject> ticketBadge;
     Ref<SoundManager> soundManager;
-    /// Both are closed at their local origin, and they pass each other to open.
+    /// As seen from inside. Both are closed at their local origin.
     Ref<Image> leftDoor;
     Ref<Image> rightDoor;
     /// Behind the doors, and in front of them.
