@@ -59,6 +59,10 @@ NodeOf<Image> Fill(Node parent, Color color) {
     return image;
 }
 
+void Band(Node screen, float top, Color color) {
+    Fill(screen, color).Anchors(Corner::BOTTOM_LEFT, Corner::RIGHT).Object().SetOffsets({0, 0}, {0, top});
+}
+
 NodeOf<Image> Picture(Node parent, std::string_view path) {
     return PixelArt(parent, path, 1);
 }

@@ -26,6 +26,9 @@ NodeOf<Image> Glyph(Node parent, std::string_view name, float size);
 /// A plain rectangle, or a blank image for a script to fill.
 NodeOf<Image> Fill(Node parent, Color color = Colors::WHITE);
 
+/// Colours the screen from a height, measured from its middle, down to its bottom edge.
+void Band(Node screen, float top, Color color);
+
 enum class Shape { RoundSmall, Round, RoundLarge, Card, Circle };
 
 NodeOf<Image> Panel(Node parent, Color color, Shape shape = Shape::Round);

@@ -53,6 +53,8 @@ inline constexpr Sorting BACKDROP{SortingLayer::Back, 0};
 inline constexpr Sorting SCREEN{SortingLayer::Default, 0};
 inline constexpr Sorting HUD{SortingLayer::UI, 0};
 inline constexpr Sorting PICTURE_POPUP{SortingLayer::UI, 300};
+/// A screen of the menu bar.
+inline constexpr Sorting PAGE{SortingLayer::UI, 350};
 inline constexpr Sorting BARS{SortingLayer::UI, 400};
 inline constexpr Sorting TUTORIAL{SortingLayer::UI, 500};
 inline constexpr Sorting OVERLAY{SortingLayer::UI, 600};

@@ -14,11 +14,6 @@ constexpr float FIGURE_SCALE = 9;
 constexpr Color WAINSCOT = Color::Hex(0xa9cbbb);
 constexpr Color SKIRTING = Color::Hex(0x7a4a2c);
 
-/// Colours the screen from a height down to its bottom edge.
-void Band(Node screen, float top, Color color) {
-    Fill(screen, color).Anchors(Corner::BOTTOM_LEFT, Corner::RIGHT).Object().SetOffsets({0, 0}, {0, top});
-}
-
 void HangPicture(Node screen, std::string_view name, Vec2 position, float side, Color frameColor) {
     const Node place = Group(screen, std::string(name)).At(position.x, position.y).Size(side, side);
     Panel(place, Theme::INK.WithAlpha(0.15f), Shape::RoundSmall).Stretch(-14, -12, -26, -28);

@@ -26,8 +26,8 @@ public:
     Tween& TakeGemSyncAllToTopUI(Vec2 startPosition, Vec2 bezierOffset, float speed);
     Tween& TakeGoldSyncAllToTopUI(Vec2 startPosition, Vec2 bezierOffset, float speed);
 
-    GemController& CreateGem() { return GemController::Create(); }
-    void Remove(GemController& gem) { GemController::Puller().PullingObject(gem); }
+    static GemController& CreateGem() { return GemController::Create(); }
+    static void Remove(GemController& gem) { GemController::Puller().PullingObject(gem); }
 
     Ref<Text> gemTextOnTop;
     Ref<Image> gemIconhOnTop;

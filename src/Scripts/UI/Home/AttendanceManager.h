@@ -10,7 +10,7 @@ class AttendanceManager : public SingletonBase<AttendanceManager> {
 public:
     void Initialize() override;
 
-    int Count() const { return lastCheckCount->AsInt(); }
+    int Count() const;
     /// Checks in. False, with nothing changed, when that was done today or the clock is behind the last check-in.
     bool Attendance();
     /// Sets the streak, with today checked in.

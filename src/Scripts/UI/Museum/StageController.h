@@ -28,6 +28,7 @@ public:
     /// These show all floors, or those of one picture. A list that is shown already scrolls only when forced to.
     void LoadAllStage(bool forcedScroll);
     void LoadSpeicalStage(bool forcedScroll);
+    bool IsLoadAllStage() const { return isLoadAllStage; }
     void ReloadTable() { table->ReloadData(); }
 
     /// To the floor that the player is working on.

@@ -30,7 +30,7 @@ public:
     Ref<CheckButtonWithChangeSprite> hapticCheckButton;
     /// Numbers or letters on the target pixels.
     Ref<RadioButtonGroup> visibleCharacterOnBackType;
-    /// The target's character or a plain mark on a wrong pixel.
+    /// Whether pieces show those marks too.
     Ref<RadioButtonGroup> isVisibleCharacterOnBlock;
     Ref<Text> versionText;
 

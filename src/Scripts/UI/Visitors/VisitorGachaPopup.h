@@ -9,7 +9,6 @@
 namespace Kelmo {
 
 class SoundManager;
-class VisitorValue;
 enum class VisitorGrade;
 
 /// The elevator out of which a drawn visitor steps. Enter it with `OpenMode::Overlap` and a `VisitorGrade`: it draws
@@ -44,8 +43,8 @@ public:
     Ref<Image> wallPaper;
 
 private:
-    void Appear(const std::any& parameter);
-    void ShowPrice(IVariableReadOnly& tickets);
+    void Appear();
+    void ShowPrice();
     void HideButtons();
     void PutResultInside();
     void OfferNextDraw();
@@ -53,7 +52,7 @@ private:
     void PlayArrival(const std::vector<SpritePtr>& walk);
     Tween& Bounce() const;
     Tween& SlideDoors(float from, float to) const;
-    Tween& WalkOut(const std::vector<SpritePtr>& walk);
+    Tween& WalkOut(const std::vector<SpritePtr>& walk) const;
 
     VisitorGrade mode{};
     ModelBinder ticketBinder;

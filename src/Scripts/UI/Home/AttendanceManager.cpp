@@ -1,0 +1,41 @@
+#include "Scripts/UI/Home/AttendanceManager.h"
+
+#include "Engine/Core/DateTime.h"
+#include "Engine/Core/NumberText.h"
+#include "Runtime/DB/Core/TableService.h"
+
+namespace Kelmo {
+namespace {
+
+constexpr std::string_view DATE_PATTERN = "yyyyMMddHHmmss";
+constexpr std::string_view NEVER = "19990101010001";
+
+} // namespace
+
+void AttendanceManager::Initialize() {
+    lastCheckDate = TableService::GetProperty("atDate", StringVariable(NEVER));
+    lastCheckCount = TableService::GetProperty("atCount", IntVariable(0));
+}
+
+int AttendanceManager::Count() const {
+    return TryParseInt(lastCheckCount->AsString()).value_or(0);
+}
+
+bool AttendanceManager::Attendance() {
+    const DateTime today = DateTime::Now().Date();
+    const DateTime lastDay = DateTime::TryParse(lastCheckDate->AsString(), DATE_PATTERN).value_or(DateTime()).Date();
+    if (lastDay >= today) {
+        return false;
+    }
+    const bool continuesStreak = lastDay + std::chrono::days(1) == today;
+    Reset(continuesStreak ? std::clamp(Count(), 0, std::numeric_limits<int>::max() - 1) + 1 : 1);
+    return true;
+}
+
+void AttendanceManager::Reset(int count) {
+    lastCheckCount->SetAsInt(count);
+    lastCheckDate->SetAsString(DateTime::Now().ToString(DATE_PATTERN));
+    TableService::Save();
+}
+
+} // namespace Kelmo
