@@ -58,7 +58,7 @@ void TableView::Update() {
 }
 
 void TableView::LateUpdate() {
-    if (std::exchange(m_requiresRefresh, false) && !isEmpty()) {
+    if (std::exchange(m_requiresRefresh, false)) {
         RefreshVisibleRows();
     }
     if (centerPositionMagnet) {

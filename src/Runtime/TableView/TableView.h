@@ -45,6 +45,8 @@ public:
 
     /// Hides every row and builds the list anew. One without rows keeps its size and tells no subscriber.
     void ReloadData();
+    /// Brings the visible rows in step with the scroll distance now, which otherwise waits for a shown list's late update.
+    void RefreshVisibleRows();
     /// Makes `size` the row's whole slot, spacing included. The list follows only when the row is visible.
     void ChangeRowSize(int rowIndex, float size);
     /// Asks the data source for the row's size again.
@@ -145,7 +147,6 @@ private:
     void OnScrolled(Vec2 normalizedPosition);
 
     RowRange CalculateCurrentVisibleRowRange() const;
-    void RefreshVisibleRows();
     void AddRow(Side side);
     void HideRow(Side side);
     void ClearAllRows();

@@ -60,6 +60,9 @@ RowRange TableView::CalculateCurrentVisibleRowRange() const {
 }
 
 void TableView::RefreshVisibleRows() {
+    if (isEmpty()) {
+        return;
+    }
     const RowRange wanted = CalculateCurrentVisibleRowRange();
     if (!wanted.Overlaps(VisibleRowRange())) {
         ClearAllRows();
