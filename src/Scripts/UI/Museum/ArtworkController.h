@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Scripts/Data/Design/MapValue.h"
 #include "Scripts/UI/Museum/FrameController.h"
 
 namespace Kelmo {
 
-class MapValue;
-
 /// A picture in the frame of a grade. Its rectangle is the picture's; the frame lies around it. It may be copied.
 class ArtworkController : public Component {
 public:
-    static constexpr float ART_UNIT_SIZE = 109;
+    static constexpr float ART_UNIT_SIZE = Kelmo::ART_UNIT_SIZE;
     static constexpr int BEST_GRADE = -1;
 
     SceneObject& RectTransform() const { return Object(); }
@@ -17,7 +16,7 @@ public:
 
     /// Shows the paused game if there is one, else the picture, which is grey until it is cleared.
     /// A unit size of -1 is the usual one.
-    void SetImage(MapValue& map, int grade = BEST_GRADE, float unitSize = -1);
+    void SetImage(const MapValue& map, int grade = BEST_GRADE, float unitSize = -1);
     void SetImageOnly(const MapValue& map) const;
     void SetGrade(int grade);
     void SetGray(bool isGray) const { artImage->material = isGray ? Material::Grey : Material::None; }

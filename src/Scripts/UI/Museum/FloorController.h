@@ -44,6 +44,8 @@ public:
     Ref<SceneObject> titleBack;
     /// Pivoted at its left, from where it unrolls.
     Ref<Image> wallPaper;
+    /// Furnishes the wall on either side of a picture that hangs alone.
+    Ref<SceneObject> hallDecor;
     Ref<FloorLock> lock;
     Ref<EventBanner> banner;
     Ref<CuratorController> curator;
@@ -51,17 +53,19 @@ public:
 
 private:
     void setup();
-    void setHeight();
     void setupEnvironment();
+    void SetWallPaper(bool isHung);
     void SetTitle();
     float ListHeight() const;
     Tween& PlayHeightTween(float height, float time);
 
-    /// Where the curator waits out of sight, in the world.
-    float WingX() const;
     Tween& UnveilTween(Action<> openCallback);
-    Tween& UnrollWallPaperTween(float width);
-    void BeginFloorComplete();
+    Tween& PlayThenGather(Tween& ceremony);
+    Tween& CuratorWalk(float fromWorldX, float toWorldX);
+    /// In the world: where the curator is out of sight, and the focused picture's left post.
+    float WingX() const;
+    float PostX() const;
+    Tween& UnrollWallPaperTween();
 
     Ref<TableRow> tableRow;
     std::shared_ptr<FloorValue> floorValue;

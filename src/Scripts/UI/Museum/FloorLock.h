@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Scripts/Data/Kinds.h"
 
 namespace Kelmo {
 
@@ -21,6 +22,7 @@ public:
     Color conditionDiaColor;
 
 private:
+    void ShowCondition(GoodsType type, int count) const;
     void SetTint(Color color) const;
 };
 

@@ -33,6 +33,7 @@ public:
     Ref<SceneObject> GradeLeyer;
     std::vector<Ref<Image>> Starts;
     std::vector<Ref<SceneObject>> wings;
+    Ref<SceneObject> timePlate;
     Ref<Text> timeText;
     Ref<SceneObject> completeMedal;
     Ref<SceneObject> LockBarLeft;
@@ -48,7 +49,9 @@ public:
     std::shared_ptr<Kelmo::MapValue> MapValue;
 
 private:
-    void ShowProgress(StageEntity& progress) const;
+    void ShowProgress(const StageEntity& progress) const;
+    /// `width` is 1 when they are closed.
+    void ShowCurtains(float width) const;
     Tween& DrawCurtainsTween(float fromWidth, float toWidth, float time);
 };
 

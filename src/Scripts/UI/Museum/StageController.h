@@ -14,6 +14,8 @@ class SoundManager;
 /// The museum: a list of floors, which zooms onto one picture while a picture popup stands on it.
 class StageController : public Screen {
 public:
+    /// The event that a cell raises when its picture is tapped.
+    static constexpr const char* START_STAGE = "StartStage";
     static constexpr float FOCUSING_SCALE_SMALL = 1.8f;
     static constexpr float FOCUSING_SCALE_MIDDLE = 1.3f;
     static constexpr float FOCUSING_SCALE_BIG = 1;
@@ -62,15 +64,19 @@ private:
     static constexpr float AT_ONCE = -1;
     static constexpr float GLIDE_SPEED = 800;
 
-    void ReturnFromOverlay(bool haveVisitorsChanged);
+    void ReturnFromOverlay();
     void OpenInFull(IUIFlowObject* fromUI);
     void SlideInFromHome();
     void SlideInFromPlay(Action<> event);
-    void Arrive(const Action<>& event);
+    /// What ends a slide into the museum.
+    Action<> Arrival(Action<> event);
+    /// Unless the tutorial still keeps it away.
+    void ShowMenuBar() const;
     void setBackKey();
 
     void loadAllStage();
     void ShowFloors(std::vector<std::shared_ptr<FloorValue>> floors);
+    void SetFloors(std::vector<std::shared_ptr<FloorValue>> floors);
     void removeAllVisitor();
     /// Changes to the list of all floors when the one shown lacks it.
     int RowOf(const std::shared_ptr<FloorValue>& floor);
@@ -80,11 +86,13 @@ private:
     int AutomaticRow() const;
     void scrollToFloorAuto(float speed);
     Tween& PlayScrollToFloorTween(int rowIndex, float distancePerSecond);
+    Tween& PlayScrollTween(float target, float time);
     void setScrollToFloor(int rowIndex, float scrollOffset);
 
     static float getFocusScale(Vec2Int listViewSize);
-    TableRow& LayOutForFocus(int rowIndex);
-    void ShrinkRow(int rowIndex, float time);
+    /// Brings the row into view if need be, with its cells up to date and in their places.
+    TableRow& LayOutRow(int rowIndex);
+    void ShrinkFocusedRow(float time);
     Tween& playFocusTween(float time, int rowIndex, float focusPositionX, float scrollOffset);
     Tween& PlayZoomTween(float x, float scale, float time);
 
@@ -98,6 +106,7 @@ private:
     bool isLoadAllStage = false;
     /// Unlike `FocusedRow`, which is recycled, it holds across a reload.
     std::shared_ptr<FloorValue> floorInFocus;
+    TweenTracker scrollTracker;
     TweenTracker zoomTracker;
 };
 

@@ -2,7 +2,7 @@
 
 #include "Engine/UI/Image.h"
 #include "Runtime/Pooling/TemplatePuller.h"
-#include "Runtime/Tween/Tween.h"
+#include "Runtime/Tween/TweenTracker.h"
 
 namespace Kelmo {
 
@@ -27,11 +27,11 @@ public:
     static void SetVisitors();
     /// The next listed figure that is on no floor, else a new silhouette.
     static VisitorController& Create();
-    static VisitorController& Create(VisitorEntity& collected);
+    static VisitorController& Create(const VisitorEntity& collected);
     static float RandomEdge();
 
     void ReadyPulling() override;
-    void ReadyUsing() override { Object().SetActive(true); }
+    void ReadyUsing() override;
     /// Gives the view back to the pool.
     void Destroy();
 
@@ -52,12 +52,13 @@ public:
 
 protected:
     void OnEnable() override { ResumeViewing(); }
-    void OnDisable() override;
+    void OnDisable() override { tracker.Cancel(); }
 
 private:
     static VisitorController& Create(std::shared_ptr<Visitor> figure);
 
     void ResumeViewing();
+    void WalkOnAfter(Tween& wait);
     void WalkOn();
     float ChooseTargetX() const;
     void Linger(float x);
@@ -66,6 +67,8 @@ private:
     std::shared_ptr<Visitor> model;
     float scale = 1;
     std::vector<Target> moveTargetList;
+    /// A visitor does one thing at a time: it walks or it waits.
+    TweenTracker tracker;
 };
 
 } // namespace Kelmo
