@@ -45,7 +45,8 @@ public:
 
     /// Hides every row and builds the list anew. One without rows keeps its size and tells no subscriber.
     void ReloadData();
-    /// Brings the visible rows in step with the scroll distance now, which otherwise waits for a shown list's late update.
+    /// Brings the visible rows in step with the scroll distance now, which otherwise waits for a shown list's late
+    /// update.
     void RefreshVisibleRows();
     /// Makes `size` the row's whole slot, spacing included. The list follows only when the row is visible.
     void ChangeRowSize(int rowIndex, float size);

@@ -29,7 +29,7 @@ SpritePtr LoadPausedImage(const MapValue& map) {
 } // namespace
 
 void ArtworkController::SetImage(const MapValue& map, int grade, float unitSize) {
-    Object().SetSize(Vec2(map.ListViewSize.Value()) * (unitSize < 0 ? ART_UNIT_SIZE : unitSize));
+    Object().SetSize(Vec2(map.ListViewSize.AsVector()) * (unitSize < 0 ? ART_UNIT_SIZE : unitSize));
     const SpritePtr paused = LoadPausedImage(map);
     artImage->sprite = paused ? paused : map.GetSprite();
     artImage->color = Colors::WHITE;

@@ -18,10 +18,11 @@ Tween& CuratorController::WalkByLocalTween(float fromX, float toX) {
         emotion->SetActive(false);
         Figure::Face(Object(), isRight);
     };
-    Tween& move = ZefTween::MoveLocalXWithSpeed(Object(), fromX, toX, WALK_SPEED)
-                      .SubscribeStart({this, setOut})
-                      .SubscribeUpdate({this, [this, gait = Figure::Gait{}]() mutable { gait.Advance(*image, walkSprites); }})
-                      .SubscribeComplete({this, &CuratorController::SetSpriteToStop});
+    Tween& move =
+        ZefTween::MoveLocalXWithSpeed(Object(), fromX, toX, WALK_SPEED)
+            .SubscribeStart({this, setOut})
+            .SubscribeUpdate({this, [this, gait = Figure::Gait{}]() mutable { gait.Advance(*image, walkSprites); }})
+            .SubscribeComplete({this, &CuratorController::SetSpriteToStop});
     return ZefTween::Sequance().AddChild(move).AddChild(ZefTween::Delay(REST_TIME)).SetTargetObject(Object());
 }
 

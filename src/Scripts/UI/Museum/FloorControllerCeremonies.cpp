@@ -44,8 +44,9 @@ Tween& FloorController::PlayNewArtCongration(int grade, Action<> openCallback) {
     cell.OpenCurtainTween(CURTAIN_TIME).Play();
 
     Tween& flight = FrameEffectManager::Instance().Attach(grade);
-    Tween& entrance =
-        ZefTween::Spawn().AddChild(cell.CloseCurtainTween(CURTAIN_TIME)).AddChild(CuratorWalk(WingX(), PostX() - AT_ROPE));
+    Tween& entrance = ZefTween::Spawn()
+                          .AddChild(cell.CloseCurtainTween(CURTAIN_TIME))
+                          .AddChild(CuratorWalk(WingX(), PostX() - AT_ROPE));
 
     const float toScreenEdge = canvas->Size().x / 2 + AUDIENCE_CLEARANCE - cell.Object().WorldPosition().x;
     const float outOfSight = cell.Object().LocalPosition().x + toScreenEdge / stageController->FocusScale;
@@ -109,8 +110,8 @@ float FloorController::PostX() const {
 Tween& FloorController::PlayFloorCompleteTween() {
     floorValue->IsNeedCompleteAnimation = false;
     const auto& resources = ResourceManager::Instance();
-    banner->SetReward(floorValue->IsVIPGachaTicketReward() ? resources.IconVIPGachaTicket : resources.IconNormalGachaTicket,
-                      "");
+    banner->SetReward(
+        floorValue->IsVIPGachaTicketReward() ? resources.IconVIPGachaTicket : resources.IconNormalGachaTicket, "");
     SetWallPaper(true);
     wallPaper->Object().SetWidth(0);
 
@@ -119,9 +120,9 @@ Tween& FloorController::PlayFloorCompleteTween() {
         decorating.AddChild(cell->Object().RequireComponent<StageCellController>().Artwork().PlayScaleUpTween());
     }
     decorating.AddChild(UnrollWallPaperTween()).SubscribeComplete({this, [this] {
-        curator->Hide();
-        crowd->createVisitors(*tableRow, false);
-    }});
+                                                                       curator->Hide();
+                                                                       crowd->createVisitors(*tableRow, false);
+                                                                   }});
     return ZefTween::Spawn()
         .AddChild(crowd->PlayVisitorsMoveOutTween())
         .AddChild(banner->PlayEventTitleTween(std::string(TranslateManager::GetText("floor_complete"))))
@@ -133,8 +134,8 @@ Tween& FloorController::UnrollWallPaperTween() {
     const float width = rectTrasnform->Size().x;
     Tween& walk = curator->WalkByLocalTween(-width / 2, width / 2);
     Tween& unroll = ZefTween::Value(0, width, walk.Time).SubscribeUpdate({this, [this](Vec4 unrolled) {
-        wallPaper->Object().SetWidth(unrolled.x);
-    }});
+                                                                              wallPaper->Object().SetWidth(unrolled.x);
+                                                                          }});
     return ZefTween::Spawn().AddChild(walk).AddChild(unroll);
 }
 

@@ -11,7 +11,6 @@ namespace Kelmo {
 namespace {
 
 constexpr int EDGE_X = VisitorController::EDGE_X;
-constexpr float FEET_Y = 10;
 constexpr float FIGURE_SCALE = 6;
 constexpr float LEAVING_SPEED = 150;
 
@@ -24,9 +23,9 @@ Attractions ListClearedPictures(const TableRow& row) {
     StepLog step("[Track] log  ");
     Attractions found;
     for (const auto& tableCell : row.Cells) {
-        step = 3;
+        step.Begin(3);
         auto& cell = tableCell->Object().RequireComponent<StageCellController>();
-        step = 4;
+        step.Begin(4);
         if (const int grade = cell.MapValue ? cell.MapValue->Entity().ClearGradeMax.AsInt() : 0; grade > 0) {
             found.targets.push_back({cell, grade * grade});
             found.visitorCount += grade;

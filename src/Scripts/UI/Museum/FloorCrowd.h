@@ -8,6 +8,9 @@ namespace Kelmo {
 /// The visitors of one floor. They are the children of its object.
 class FloorCrowd : public Component {
 public:
+    /// How far above this object they stand.
+    static constexpr float FEET_Y = 10;
+
     /// One visitor for each grade earned on the row's pictures, anywhere on the floor or coming in from its ends.
     void createVisitors(const TableRow& row, bool isRandomPosition);
     /// One more, standing at x: the latest that the player has drawn and not yet seen here, if there is one.

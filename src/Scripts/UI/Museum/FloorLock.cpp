@@ -7,12 +7,12 @@ namespace Kelmo {
 
 void FloorLock::setOpenCondition(const FloorValue& floor) {
     Object().SetActive(!GameService::Constant().OpenAllStage.AsBool());
-    if (const GoodsType progress = floor.AutoOpenType.Value(); progress != GoodsType::None) {
+    if (const GoodsType progress = floor.AutoOpenType.AsEnum(); progress != GoodsType::None) {
         ShowCondition(progress, floor.AutoOpenCount.AsInt());
         SetTint(conditionStarColor);
         return;
     }
-    const GoodsType price = floor.BuyOpenType.Value();
+    const GoodsType price = floor.BuyOpenType.AsEnum();
     if (price == GoodsType::None) {
         return;
     }

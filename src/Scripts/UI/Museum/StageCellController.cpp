@@ -1,5 +1,6 @@
 #include "Scripts/UI/Museum/StageCellController.h"
 
+#include "Engine/Core/Required.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Scripts/Data/Design/GradeValue.h"
 #include "Scripts/Data/Player/StageEntity.h"

@@ -47,9 +47,7 @@ std::vector<std::shared_ptr<FloorValue>> AllFloors() {
 
 void StageController::Initialize() {
     Screen::Initialize();
-    VisitorController::Puller() = {
-        0, VisitorController::TEMPLATE_PATH,
-        {this, [this](VisitorController& visitor) { visitor.Object().SetParent(*pullLayer, Keep::Local); }}};
+    VisitorController::CreatePuller(pullLayer);
     table->AddClickCellEvent(START_STAGE, {this, &StageController::startStage});
     GameService::Instance().UpdateMarkCount();
     scrollbar->hideScroll();
@@ -82,10 +80,11 @@ void StageController::ReturnFromOverlay() {
     }
     setBackKey();
     UIFlow::Instance().SubscribeOnceOnFinishedChangeUI({this, [this] {
-        if (Action<> event = checkEventInFloor()) {
-            ZefTween::DelayOneFrame().SubscribeComplete(std::move(event));
-        }
-    }});
+                                                            if (Action<> event = checkEventInFloor()) {
+                                                                ZefTween::DelayOneFrame().SubscribeComplete(
+                                                                    std::move(event));
+                                                            }
+                                                        }});
 }
 
 void StageController::OpenInFull(IUIFlowObject* fromUI) {

@@ -40,7 +40,7 @@ void StageController::startStage(const RecordPtr& record) {
         return;
     }
     const auto map = std::dynamic_pointer_cast<MapValue>(record);
-    if (Required(map).Entity().IsOpend.AsBool() || map->OpenConditionType.Value() == GoodsType::None) {
+    if (Required(map).Entity().IsOpend.AsBool() || map->OpenConditionType.AsEnum() == GoodsType::None) {
         soundManager->PlayPutPieceSound();
         if (TutorialView::IsNoRepeatPlayForTutorial(*map)) {
             Analytics::Event("touch_nextFloor", {{"mapOrder", map->Order.AsInt()}});
@@ -73,8 +73,9 @@ void StageController::playFloorComplete(const std::shared_ptr<FloorValue>& floor
             {this, [this, row] { FinishFloorComplete(row); }});
     };
     PlayScrollToFloorTween(row, GLIDE_SPEED).SubscribeComplete({this, [this, celebrate] {
-        ZefTween::DelayOneFrame().SubscribeComplete({this, celebrate});
-    }});
+                                                                    ZefTween::DelayOneFrame().SubscribeComplete(
+                                                                        {this, celebrate});
+                                                                }});
 }
 
 void StageController::FinishFloorComplete(int rowIndex) {

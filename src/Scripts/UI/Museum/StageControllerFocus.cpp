@@ -97,24 +97,23 @@ float StageController::getFocusScale(Vec2Int listViewSize) {
 
 Tween& StageController::PlayFocusStageTween(int mapNo, float time) {
     StepLog step;
-    step = 1;
     const std::shared_ptr<MapValue> map = GameService::Instance().FindMap(mapNo);
-    step = 2;
+    step.Begin(2);
     const std::shared_ptr<FloorValue> floor = Required(map).GetFloor();
-    step = 3;
+    step.Begin(3);
     const int row = RowOf(floor);
-    step = 4;
+    step.Begin(4);
     if (floor != floorInFocus) {
         ShrinkFocusedRow(0);
     }
     floorInFocus = floor;
     FocusedRow = LayOutRow(row);
-    step = 6;
+    step.Begin(6);
     const SceneObject& cell = FocusedRow->Cells.at(static_cast<size_t>(floor->GetMapIndex(mapNo)))->Object();
-    step = 8;
+    step.Begin(8);
     FocusedCell = cell.RequireComponent<StageCellController>();
-    FocusScale = getFocusScale(map->ListViewSize.Value());
-    step = 10;
+    FocusScale = getFocusScale(map->ListViewSize.AsVector());
+    step.Begin(10);
     return playFocusTween(time, row, cell.LocalPosition().x, FOCUS_SCROLL_DISTANCE());
 }
 

@@ -1,6 +1,7 @@
 #include "Scripts/UI/Museum/VisitorController.h"
 
 #include "Runtime/Extensions/ZefUtilExtensions.h"
+#include "Runtime/Pooling/TemplatePuller.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/Data/Services/VisitorService.h"
@@ -34,8 +35,9 @@ int Percentile() {
 
 } // namespace
 
-TemplatePuller<VisitorController>& VisitorController::Puller() {
-    return Global<Cast>().Puller;
+void VisitorController::CreatePuller(Ref<SceneObject> pullLayer) {
+    const auto takeBack = [pullLayer](VisitorController& view) { view.Object().SetParent(*pullLayer, Keep::Local); };
+    Global<Cast>().Puller = {0, TEMPLATE_PATH, takeBack};
 }
 
 void VisitorController::SetVisitors() {
@@ -68,7 +70,7 @@ VisitorController& VisitorController::Create(const VisitorEntity& collected) {
 }
 
 VisitorController& VisitorController::Create(std::shared_ptr<Visitor> figure) {
-    VisitorController& view = Puller().GetObject();
+    VisitorController& view = Global<Cast>().Puller.GetObject();
     view.model = std::move(figure);
     return view;
 }
@@ -89,7 +91,7 @@ void VisitorController::ReadyUsing() {
 
 void VisitorController::Destroy() {
     CancelTween();
-    Puller().PullingObject(this);
+    Global<Cast>().Puller.PullingObject(this);
 }
 
 void VisitorController::SetHumanSizeRandom(float baseScale) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
-#include "Runtime/Pooling/TemplatePuller.h"
+#include "Runtime/Pooling/IPullingObject.h"
 #include "Runtime/Tween/TweenTracker.h"
 
 namespace Kelmo {
@@ -22,7 +22,8 @@ public:
         int weight;
     };
 
-    static TemplatePuller<VisitorController>& Puller();
+    /// Starts an empty pool, whose free views wait under that object.
+    static void CreatePuller(Ref<SceneObject> pullLayer);
     /// Lists anew who may appear: the collection, and silhouettes for the visitors earned beyond it.
     static void SetVisitors();
     /// The next listed figure that is on no floor, else a new silhouette.
