@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Layout/ContentSizeFitter.h"
 #include "Engine/UI/Layout/LayoutGroup.h"
 #include "Engine/UI/Text.h"
 #include "Scenes/Kit/Node.h"
@@ -48,5 +49,12 @@ Badge CornerBadge(Node parent, Color color = Theme::INK);
 /// These line their shown children up, centred.
 NodeOf<HorizontalLayoutGroup> Row(Node parent, float spacing);
 NodeOf<VerticalLayoutGroup> Column(Node parent, float spacing);
+
+/// Keeps a text, or a row, as wide as what it holds.
+template <class T>
+NodeOf<T> FitWidth(NodeOf<T> node) {
+    node.template Add<ContentSizeFitter>().fitsWidth = true;
+    return node;
+}
 
 } // namespace Kelmo

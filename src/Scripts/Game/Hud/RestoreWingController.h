@@ -24,7 +24,7 @@ private:
     void CheckPerfect();
     void resetCounting(int extraSeconds);
     void Restore();
-    void Hide() { Object().SetActive(false); }
+    void Hide();
 
     std::shared_ptr<StageModel> stage;
     ModelBinder binder;

@@ -22,7 +22,7 @@ public:
 
     void Bind(std::shared_ptr<StageModel> model);
     void Unbind();
-    /// The picture is cleared: its buttons and offers go, and nothing pauses it until the next `Bind`.
+    /// The picture is cleared: its buttons and the restore offer go.
     void EndGame();
 
     void HideUI();
@@ -34,7 +34,7 @@ public:
     void DisableAllButton();
     void HideButtons();
     void ShowMovingViewButtons();
-    void HideMovingViewButtons();
+    void HideMovingViewButtons() { ShowViewButtons(false, false); }
     void SetActiveGrade(bool isShown) { gradeLayer->SetActive(isShown); }
 
     /// One level of the input blocker.
@@ -47,10 +47,10 @@ public:
     /// Does nothing unless a game is in play and at rest.
     void OpenPausePopup();
     void OpenRestartPopup();
-    void ViewMoveRight() { MoveView({1, 0}); }
-    void ViweMoveLeft() { MoveView({-1, 0}); }
-    void ViewMoveUp() { MoveView({0, 1}); }
-    void ViewMoveDown() { MoveView({0, -1}); }
+    void ViewMoveRight() { MoveView(RIGHT); }
+    void ViweMoveLeft() { MoveView(LEFT); }
+    void ViewMoveUp() { MoveView(UP); }
+    void ViewMoveDown() { MoveView(DOWN); }
     void OnClickedTopperButton();
     void OnClickedPieceButton();
     void OnClickedHintButton();
@@ -96,21 +96,24 @@ protected:
     void OnApplicationQuit() override;
 
 private:
-    std::array<Button*, 4> ViewButtons() const;
-    /// The view window's lower-left cell when it is in the board's upper right corner.
-    Vec2Int LastViewCoordinate() const;
-    void MoveView(Vec2Int direction);
-    void EnableViewButtons();
+    static constexpr Vec2Int LEFT{-1, 0}, RIGHT{1, 0}, DOWN{0, -1}, UP{0, 1};
 
-    void BindGemCounter();
+    void OnFinishedIntro();
     void ShowGradeMarks();
     void ShowWings();
-    void ShowPieceToggle();
+    void BindGemCounter();
     void OnChangedControlBlock();
-    void OnFinishedIntro();
-    void OpenMiddleRow();
-    bool IsPlayScreenCurrent() const;
+    bool CanPause() const;
 
+    // The middle row: UIManagerButtons.cpp.
+    void OpenMiddleRow();
+    void ShowViewButtons(bool sideways, bool upAndDown);
+    Vec2Int ViewAfterMove(Vec2Int direction) const;
+    bool CanMoveView(Vec2Int direction) const;
+    void MoveView(Vec2Int direction);
+    void EnableViewButtons();
+    void ShowPieceToggle();
+    void ShowPieces();
     void ScheduleHintLight();
     void purchaseHint(AdsPlacement placement);
     void StartHint();
@@ -118,7 +121,7 @@ private:
     std::shared_ptr<StageModel> stage;
     ModelBinder binder;
     TweenTracker hintLightTracker;
-    bool isGameOver = false;
+    Action<> bannerAction;
     /// None while the clock is blank.
     std::optional<int> shownSeconds;
 };

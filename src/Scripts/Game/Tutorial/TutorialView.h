@@ -3,13 +3,13 @@
 #include "Engine/UI/Text.h"
 #include "Runtime/Startup/IClassInitializerObject.h"
 #include "Runtime/UI/Spotlight/SpotlightView.h"
+#include "Scripts/Data/Stage/PieceModel.h"
 
 namespace Kelmo {
 
 class BoardController;
 class GameManager;
 class MapValue;
-class PieceModel;
 class PiecePickerController;
 
 /// Teaches the game in spotlight steps, each once per installation: one after the intro of each of the first four
@@ -67,27 +67,35 @@ public:
     Ref<SceneObject> hintButton;
 
 private:
-    void TeachDrag();
-    void TeachBack();
-    void TeachScroll();
-    void TeachHint();
-    void TeachQuestion(PieceModel& wrongPiece);
-    void TeachDragBack(PieceModel& wrongPiece);
+    // The steps, each with its cue: TutorialSteps.cpp.
+    void CueDrag();
+    void CueBack();
+    void CueScroll();
+    void CueHint();
+    void CueQuestion(const PieceModelPtr& wrongPiece);
+    void CueDragBack(const PieceModelPtr& wrongPiece);
+    Routine TeachDrag();
+    Routine TeachBack();
+    Routine TeachScroll();
+    Routine TeachHint();
+    Routine TeachQuestion(PieceModelPtr wrongPiece);
+    Routine TeachDragBack(PieceModelPtr wrongPiece);
 
-    /// `onOpened` runs when the screen has dimmed.
-    void BeginStep(Action<> onOpened);
+    /// The script starts when the screen has dimmed.
+    void BeginStep(Routine script);
     /// Lights areas of the world.
     void ShowSpots(std::initializer_list<Rect> spots);
     void Explain(std::string_view textId);
     void ShowConfirm(Action<> onConfirmed);
+    void HideSpotsAndConfirm(Action<> onConfirmed);
     void EndStep(const std::string& finishEvent);
 
-    /// The piece in the picker's first cell.
-    PieceModel& FirstPiece() const;
-    Rect FirstAnswerRect() const;
-    Rect PickerRect() const;
+    /// The piece in the picker's first cell; null when that is empty or out of sight.
+    const PieceModel* FirstPiece() const;
+    Rect AnswerRect(const PieceModel& piece) const;
 
     Action<> OnClickedButtonActions;
+    std::optional<Routine> waitingScript;
     bool isTeaching = false;
 };
 

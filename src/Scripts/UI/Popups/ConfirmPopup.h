@@ -9,6 +9,11 @@ namespace Kelmo {
 /// without one, the last message stays.
 class ConfirmPopup : public Screen {
 public:
+    /// Enters it over the current screen.
+    static void Show(std::string message) {
+        UIFlow::Instance().Enter<ConfirmPopup>(OpenMode::Overlap, std::move(message));
+    }
+
     void OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) override;
     void OnClickedConfirm();
 
