@@ -1,6 +1,7 @@
 #include "Scenes/Play/VisitorToast.h"
 
 #include "Scenes/Kit/Buttons.h"
+#include "Scenes/Pictures/Effects.h"
 #include "Scripts/UI/Effects/ConfettiManager.h"
 
 namespace Kelmo {
@@ -21,7 +22,7 @@ Node BuildInviteButton(NodeOf<VisitorToastController> toast, Node card) {
 
 } // namespace
 
-Ref<VisitorToastController> BuildVisitorToast(Node headBar, Node /*screen*/, Node restoreOffer) {
+Ref<VisitorToastController> BuildVisitorToast(Node headBar, Node screen, Node restoreOffer) {
     const auto toast = Make<VisitorToastController>(headBar, "VisitorToast").Sorted(TOAST_DEPTH).Hidden();
     toast.Anchor(Corner::RIGHT).At(-SIZE.x / 2 - 10, 0);
     const Node card = Panel(toast, Theme::PAPER, Shape::Card).Size(SIZE).Solid();
@@ -32,6 +33,7 @@ Ref<VisitorToastController> BuildVisitorToast(Node headBar, Node /*screen*/, Nod
     toast->closeButton = GlyphButton(card, Face::Cream, "Close", "close", Theme::MIN_TAP_SIZE)
                              .At(250, 4)
                              .Calls(*toast, &VisitorToastController::Close);
+    toast->confetti = BuildConfetti(screen);
     toast->restoreWing = restoreOffer;
     return toast;
 }
