@@ -8,6 +8,7 @@
 namespace Kelmo {
 
 class BoardController;
+class SoundManager;
 
 /// Carries a picture between the board and its frame in the museum, on a copy of the museum's focused artwork. Every
 /// effect is playing when it is returned, and blocks input until it ends.
@@ -28,6 +29,7 @@ public:
     Tween& Attach(int grade);
 
     Ref<BoardController> puzzleBoard;
+    Ref<SoundManager> soundManager;
     /// What hides the screen behind a flying artwork.
     Color dimmedColor{0.996f, 0.898f, 0.803f, 1};
 
@@ -38,6 +40,7 @@ private:
     /// A sequence in which the copy swells, takes the board's place and settles into its frame.
     Tween& FramingTween(ArtworkController& copy, Action<> hidePlay);
     Vec2 BoardPosition() const;
+    void Land() const;
     void DiscardArtwork();
 
     Ref<ArtworkController> artwork;

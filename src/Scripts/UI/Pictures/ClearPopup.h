@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Engine/Services/EventData.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Runtime/DB/Variable/Scalars.h"
+#include "Runtime/Tween/TweenTracker.h"
 #include "Scripts/UI/Pictures/GradeMarkController.h"
 #include "Scripts/UI/Pictures/StageViewController.h"
 
@@ -12,8 +12,8 @@ namespace Kelmo {
 class ConfettiManager;
 class MapValue;
 
-/// Shows what a clear has earned while the museum unveils the picture. Its parameter is the `EventData` of the clear,
-/// of which it reads "No", "Grade" and "RewardGem". The gems are the player's already; they fly when it closes.
+/// Shows what a clear has earned while the museum unveils the picture. Its parameter is a `ClearParam`. The gems are
+/// the player's already; they fly to the goods bar when it closes.
 class ClearPopup : public StageViewController {
 public:
     void OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) override;
@@ -39,10 +39,9 @@ public:
     Ref<SceneObject> shareButton;
 
 private:
-    void ShowResult(int grade) const;
+    void ShowResult(int grade, bool isPerfect) const;
     void ShowProgress() const;
     void ShowButtons() const;
-    void setTitle(bool isPerfect) const;
     void checkQuest(bool isPerfect, int grade);
     void PlayCeremony(int grade);
     void moveToNext() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/UI/Museum/ArtworkController.h"
 
@@ -11,6 +10,8 @@ class GradeButtonController : public Component {
 public:
     /// Shows the button; a click calls `action` with the grade index.
     void Setup(MapValue& value, int gradeIndex, Action<int> action);
+    void OnClicked() const { choose(); }
+
     void SetLocked(bool isLocked) const;
     void SetLabelAlpha(float alpha) const;
     /// The gems that are still to be won; none is a tick.
@@ -18,7 +19,6 @@ public:
     Vec2 CompleteIconWorldPosition() const { return checkBox->Object().WorldPosition(); }
 
     std::vector<Ref<Image>> marks;
-    Ref<Button> button;
     Ref<Image> background;
     Ref<Text> levelText;
     Ref<Image> checkBox;
@@ -29,6 +29,8 @@ public:
 
 private:
     void ShowArtwork(MapValue& value, int grade) const;
+
+    Action<> choose;
 };
 
 } // namespace Kelmo

@@ -12,9 +12,6 @@ class GradePopup : public StageViewController {
 public:
     /// Seconds from a start button to the play screen.
     static constexpr float TransitionTimeFromStage = 0.5f;
-    /// The close parameters toward the play screen, as `std::string`: with a game, or back to the one in progress.
-    static constexpr std::string_view START = "start";
-    static constexpr std::string_view BACK = "back";
 
     void OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) override;
     OnCloseUIResult OnClosedUI(IUIFlowObject* next, Action<> finishCallback, const std::any& parameter) override;
@@ -40,11 +37,15 @@ private:
     void ShowPicture(int mapNo);
     void OfferPausedGame(bool isOffered) const;
     void setEnabledLevels();
+    /// What the button of a locked grade does instead of starting it; empty for an open one.
+    Action<int> RefusalOf(int gradeIndex) const;
+    int GradeAt(int gradeIndex) const;
     void setBackKey();
 
     void OpenOverPlay(int mapNo);
     void OpenOverMuseum(int mapNo);
     void OpenAfterPopup(int mapNo);
+    void FocusMuseum(int mapNo, float time) const;
     OnCloseUIResult CloseToMuseum(Action<> finishCallback);
     OnCloseUIResult CloseToPlay(Action<> finishCallback, const std::any& parameter);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "Engine/Host/IFileSystem.h"
 
 /// Every picture has a web page to share. The settings "share.url" and "share.output_folder" say where the pages are
 /// published and where they are written.
@@ -10,7 +10,9 @@ namespace Kelmo::SharePageMaker {
 bool IsConfigured();
 std::string GetShareURL(int mapNo);
 
-/// Writes the page of every picture, from the resource "SharePage". The game's tables must be loaded.
+/// The folder that the pages are written to.
+Path SAVE_PATH();
+/// Writes the page of every picture, from the resource "SharePage". The picture table must be loaded.
 void Make();
 
 } // namespace Kelmo::SharePageMaker

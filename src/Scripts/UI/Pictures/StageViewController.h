@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Image.h"
-#include "Runtime/Tween/TweenTracker.h"
+#include "Runtime/Tween/Tween.h"
 #include "Runtime/UIFlow/Screen.h"
 
 namespace Kelmo {
@@ -20,11 +20,14 @@ public:
     Ref<SceneObject> canvas;
 
 protected:
-    static constexpr float SLIDE_UP_TIME = 0.5f;
+    static constexpr float SLIDE_TIME = 0.5f;
+    /// How the flight of a reward to the goods bar bends.
+    static constexpr Vec2 FLIGHT_CURVE{-300, 0};
 
     static StageController& Museum();
     /// How long one popup takes to give way to the next.
     static float TransitionTime();
+    static bool IsLongTransition();
     /// These replace the popup.
     static void OpenMuseum();
     static void OpenGradePopup(int mapNo);
