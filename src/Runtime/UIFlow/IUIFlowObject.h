@@ -37,4 +37,10 @@ public:
     virtual SceneObject& ScreenObject() const = 0;
 };
 
+/// Whether the screen is of one of these classes; false for none.
+template <class... Screens>
+bool IsAnyOf(const IUIFlowObject* screen) {
+    return (dynamic_cast<const Screens*>(screen) || ...);
+}
+
 } // namespace Kelmo

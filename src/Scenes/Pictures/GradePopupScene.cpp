@@ -1,4 +1,3 @@
-#include "Engine/UI/Layout/LayoutElement.h"
 #include "Scenes/Museum/Artwork.h"
 #include "Scenes/Pictures/PictureParts.h"
 #include "Scenes/Pictures/PicturePopups.h"
@@ -9,14 +8,16 @@ namespace {
 
 constexpr int GRADE_COUNT = 3;
 constexpr Vec2 CARD_SIZE{196, 376};
+constexpr float SOLE_CARD_WIDTH = 410;
 constexpr float CARD_GAP = 18;
 
 Ref<GradeButtonController> GradeCard(Node row) {
     const ButtonNode button = BlankButton(row, Face::Cream, "gradeButtons").Size(CARD_SIZE);
-    button.Add<LayoutElement>().flexibleWidth = 1;
     auto& card = button.Add<GradeButtonController>();
     button.Calls(card, &GradeButtonController::OnClicked);
     card.background = button->image;
+    card.usualWidth = CARD_SIZE.x;
+    card.soleWidth = SOLE_CARD_WIDTH;
 
     card.artworkLayer = Group(button, "ArtworkLayer").Size(152, 152).At(0, 86);
     card.artwork = Artwork(*card.artworkLayer);
@@ -33,7 +34,7 @@ Ref<GradeButtonController> GradeCard(Node row) {
 void BuildGradeChoice(Node panel, GradePopup& popup) {
     const Node layer = Group(panel, "Grades").Stretch();
     PanelTitle(layer, "choose_grade");
-    const Node row = Row(layer, CARD_GAP).Size(GRADE_COUNT * (CARD_SIZE.x + CARD_GAP) - CARD_GAP, CARD_SIZE.y).At(0, -42);
+    const Node row = Row(layer, CARD_GAP).At(0, -42);
     for (int i = 0; i < GRADE_COUNT; ++i) {
         popup.gradeButtons.push_back(GradeCard(row));
     }

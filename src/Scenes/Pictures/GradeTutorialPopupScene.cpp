@@ -49,7 +49,8 @@ void Tile(Node parent, Vec2 position, Color color) {
 }
 
 void BuildBoard(Node stage) {
-    const Node frame = Panel(stage, Theme::WOOD, Shape::RoundSmall).Size(Vec2(HEART_SIZE) * TILE + 28.0f).At(0, BOARD_Y);
+    const Node frame =
+        Panel(stage, Theme::WOOD, Shape::RoundSmall).Size(Vec2(HEART_SIZE) * TILE + 28.0f).At(0, BOARD_Y);
     Panel(frame, Colors::WHITE, Shape::RoundSmall).Stretch(9);
     for (int y = 0; y < HEART_SIZE.y; ++y) {
         for (int x = 0; x < HEART_SIZE.x; ++x) {

@@ -21,11 +21,6 @@ namespace {
 constexpr float OFF_STAGE_X = 1000;
 constexpr float SLIDE_TIME = 0.5f;
 
-template <class... Screens>
-bool IsAnyOf(const IUIFlowObject* screen) {
-    return (dynamic_cast<const Screens*>(screen) || ...);
-}
-
 /// The screen itself, or the one that a direct transition leads to.
 const IUIFlowObject* DestinationOf(const IUIFlowObject* screen) {
     const auto* transition = dynamic_cast<const DirectTransitionController*>(screen);

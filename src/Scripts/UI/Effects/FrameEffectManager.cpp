@@ -106,7 +106,8 @@ Tween& FrameEffectManager::Attach(int grade) {
         .AddChild(ZefTween::Delay(LONG_STEP))
         .AddChild(
             ZefTween::Spawn()
-                .AddChild(ZefTween::Scale(object, framedScale, ScaleOnWall(*target), LONG_STEP).SetEase(EaseType::InBack))
+                .AddChild(
+                    ZefTween::Scale(object, framedScale, ScaleOnWall(*target), LONG_STEP).SetEase(EaseType::InBack))
                 .AddChild(ZefTween::MoveWorld(object, BoardPosition(), wall, LONG_STEP).SetEase(EaseType::InOutBack))
                 .AddChild(Fade(dimmedColor, 1, 0, LONG_STEP)))
         .SubscribeComplete({this, hang})

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/ClearPopup.h"
 
+#include "Engine/Core/Required.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Host/ISystem.h"
 #include "Runtime/Analytics/Analytics.h"
@@ -151,10 +152,10 @@ OnCloseUIResult ClearPopup::OnClosedUI(IUIFlowObject* next, Action<> finishCallb
     tweenTracker.Skip();
     confetti->Stop();
 
-    if (IsScreen<StageViewController>(next)) {
+    if (IsAnyOf<StageViewController>(next)) {
         return SwipeOut(std::move(finishCallback));
     }
-    if (!IsScreen<StageController>(next)) {
+    if (!IsAnyOf<StageController>(next)) {
         // The gold of a completed picture would have been announced by the popup that is now skipped.
         GameService::Goods().Gold->Amount.NotifyChanged();
         LeaveMuseum();

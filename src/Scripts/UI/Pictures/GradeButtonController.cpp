@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/GradeButtonController.h"
 
+#include "Engine/Core/Required.h"
 #include "Runtime/Translate/TranslateManager.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/UI/Pictures/GradeMarkController.h"
@@ -21,6 +22,7 @@ std::string_view NameIdOf(const GradeValue& grade) {
 void GradeButtonController::Setup(MapValue& value, int gradeIndex, Action<int> action) {
     const GradeValue& grade = Required(value.GetGradeValue(gradeIndex));
     Object().SetActive(true);
+    Object().SetWidth(value.GradeList.Count() == 1 ? soleWidth : usualWidth);
     choose = [action = std::move(action), gradeIndex] { action(gradeIndex); };
 
     ShowGradeMarks(marks, grade);
@@ -55,7 +57,8 @@ void GradeButtonController::ShowArtwork(MapValue& value, int grade) const {
     artwork->SetGray(false);
 
     // A picture that is alone on the popup has room to its sides.
-    const bool fitsHeight = value.ListViewSize.Y() != 1 || (value.GradeList.Count() == 1 && value.ListViewSize.X() == 1);
+    const bool fitsHeight =
+        value.ListViewSize.Y() != 1 || (value.GradeList.Count() == 1 && value.ListViewSize.X() == 1);
     const Vec2 fit = artworkLayer->Size() / artwork->SizeIncludeFrame();
     artwork->Object().SetLocalScale(Vec2{fitsHeight ? fit.y : fit.x});
 }

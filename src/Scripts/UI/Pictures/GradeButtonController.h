@@ -26,6 +26,9 @@ public:
     Ref<SceneObject> lockIcon;
     Ref<ArtworkController> artwork;
     Ref<SceneObject> artworkLayer;
+    /// Beside other grades, and as the only one.
+    float usualWidth = 0;
+    float soleWidth = 0;
 
 private:
     void ShowArtwork(MapValue& value, int grade) const;

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/GradeMarkController.h"
 
+#include "Engine/Core/Required.h"
 #include "Scripts/Data/GameService.h"
 
 namespace Kelmo {

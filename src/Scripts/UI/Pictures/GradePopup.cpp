@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/GradePopup.h"
 
+#include "Engine/Core/Required.h"
 #include "Runtime/Analytics/Analytics.h"
 #include "Runtime/DB/Core/TableService.h"
 #include "Runtime/Tween/ZefTween.h"
@@ -28,7 +29,7 @@ constexpr int QUEST_GRADE = 3;
 
 void GradePopup::OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) {
     // A restart offers no way to the exchange, which would abandon the board beneath.
-    if (startCallback || IsScreen<GameManager>(fromUI)) {
+    if (startCallback || IsAnyOf<GameManager>(fromUI)) {
         GoodsDisplayManager::Instance().EnablePropertyOnly();
     } else {
         GoodsDisplayManager::Instance().Enable();
@@ -41,11 +42,11 @@ void GradePopup::OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) {
 
     const int mapNo = std::any_cast<int>(parameter);
     ShowPicture(mapNo);
-    if (IsScreen<GameManager>(fromUI)) {
+    if (IsAnyOf<GameManager>(fromUI)) {
         OpenOverPlay(mapNo);
-    } else if (IsScreen<StageController>(fromUI)) {
+    } else if (IsAnyOf<StageController>(fromUI)) {
         OpenOverMuseum(mapNo);
-    } else if (IsScreen<StageViewController>(fromUI)) {
+    } else if (IsAnyOf<StageViewController>(fromUI)) {
         OpenAfterPopup(mapNo);
     }
 }
@@ -156,14 +157,14 @@ void GradePopup::Close() {
 }
 
 OnCloseUIResult GradePopup::OnClosedUI(IUIFlowObject* next, Action<> finishCallback, const std::any& parameter) {
-    if (!next || IsScreen<ViewerPopup>(next)) {
+    if (!next || IsAnyOf<ViewerPopup>(next)) {
         return OnCloseUIResult::DoNotWait;
     }
     startCallback = {};
-    if (IsScreen<StageController>(next)) {
+    if (IsAnyOf<StageController>(next)) {
         return CloseToMuseum(std::move(finishCallback));
     }
-    if (IsScreen<GameManager>(next)) {
+    if (IsAnyOf<GameManager>(next)) {
         return CloseToPlay(std::move(finishCallback), parameter);
     }
     LeaveMuseum();

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/LevelCompletePopup.h"
 
+#include "Engine/Core/Required.h"
 #include "Runtime/Ads/AdsManager.h"
 #include "Runtime/Translate/TranslateManager.h"
 #include "Scripts/Data/GameService.h"
@@ -98,16 +99,16 @@ void LevelCompletePopup::takeGold() const {
 
 OnCloseUIResult LevelCompletePopup::OnClosedUI(IUIFlowObject* next, Action<> finishCallback,
                                                const std::any& /*parameter*/) {
-    if (IsScreen<ConfirmPopup>(next)) {
+    if (IsAnyOf<ConfirmPopup>(next)) {
         return OnCloseUIResult::DoNotWait;
     }
     takeGold();
-    if (IsScreen<GradePopup>(next)) {
+    if (IsAnyOf<GradePopup>(next)) {
         return SwipeOut(std::move(finishCallback));
     }
-    if (IsScreen<StageController>(next)) {
+    if (IsAnyOf<StageController>(next)) {
         Museum().PlayResetFocusTween(SLIDE_TIME);
-    } else if (IsScreen<ShopController>(next)) {
+    } else if (IsAnyOf<ShopController>(next)) {
         LeaveMuseum();
     } else {
         throw std::logic_error("Not Support Close On LevelCompletePopup to " + (next ? next->ScreenObject().name : ""));
