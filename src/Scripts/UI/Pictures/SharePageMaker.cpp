@@ -1,5 +1,6 @@
 #include "Scripts/UI/Pictures/SharePageMaker.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Settings.h"
 #include "Engine/Core/Strings.h"
 #include "Engine/Host/Host.h"
