@@ -1,5 +1,6 @@
 // The part of GameManager that records a clear, pays for it, and leads on to the next screen.
 
+#include "Engine/Core/Saturating.h"
 #include "Runtime/Analytics/Analytics.h"
 #include "Runtime/DB/Core/TableService.h"
 #include "Runtime/Tween/ZefTween.h"
@@ -20,7 +21,7 @@ namespace {
 
 /// The goods bar hears of it later: when the icons have flown to it, or at once where none fly.
 void AddQuietly(EncryptedIntVariable& amount, int count) {
-    amount.SetAsIntWithoutNotify(static_cast<int>(int64_t{amount.AsInt()} + count));
+    amount.SetAsIntWithoutNotify(SaturatingAdd(amount.AsInt(), count));
 }
 
 void GiveTickets(const FloorValue& floor) {
