@@ -19,7 +19,7 @@ void BuildConfirmPopup(Node canvas) {
     auto [popup, panel] = Dialog<ConfirmPopup>(canvas, {580, 400}, Depth::NOTICE);
     AddCurator(panel);
     popup.messageText = Label(panel, Theme::HEADING).Size(500, 200).At(0, 68);
-    PrimaryButton(panel, "OnClickedConfirm", "notice_ok").At(0, -106).Calls(popup, &ConfirmPopup::OnClickedConfirm);
+    PrimaryButton(panel, "OnClickedConfirm", "confirm").At(0, -106).Calls(popup, &ConfirmPopup::OnClickedConfirm);
 }
 
 void BuildExitPopup(Node canvas) {

@@ -92,6 +92,16 @@ TEST_F(Flow, TellsEachScreenWhoComesAndGoes) {
     EXPECT_THROW(flow.Enter<Probe>(Overlap), std::out_of_range);
 }
 
+TEST_F(Flow, DropsCoveredScreensDownToTheBase) {
+    flow.Enter<B>(Change);
+    flow.Enter<C>(Overlap);
+    EXPECT_FALSE(flow.IsReturning());
+    flow.DropCoveredScreens();
+    EXPECT_TRUE(!b->IsShown() && c->IsShown());
+    flow.Back(CloseMode::Disable);
+    EXPECT_TRUE(a->IsCurrent() && flow.IsReturning());
+}
+
 TEST_F(Flow, DropsRequestsUntilAClosingScreenHasFinished) {
     a->answer = WaitForFinishCallback;
     flow.Enter<B>(Change);

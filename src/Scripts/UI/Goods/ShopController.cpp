@@ -49,7 +49,7 @@ void ShopController::MoveToBack() {
 
 void ShopController::Buy(ExchangeRate rate) {
     if (!Exchange(rate.dia, rate.gold)) {
-        UIFlow::Instance().Enter<ConfirmPopup>(OpenMode::Overlap, TranslateManager::GetText(NEED_MORE_DIA));
+        ConfirmPopup::Show(TranslateManager::GetText(NEED_MORE_DIA));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/DateTime.h"
 #include "Engine/Core/NumberText.h"
+#include "Engine/Core/Saturating.h"
 #include "Runtime/DB/Core/TableService.h"
 
 namespace Kelmo {
@@ -28,7 +29,7 @@ bool AttendanceManager::Attendance() {
         return false;
     }
     const bool continuesStreak = lastDay + std::chrono::days(1) == today;
-    Reset(continuesStreak ? std::clamp(Count(), 0, std::numeric_limits<int>::max() - 1) + 1 : 1);
+    Reset(continuesStreak ? SaturatingAdd(std::max(Count(), 0), 1) : 1);
     return true;
 }
 

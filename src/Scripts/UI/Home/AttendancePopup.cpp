@@ -1,5 +1,6 @@
 #include "Scripts/UI/Home/AttendancePopup.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Runtime/Analytics/Analytics.h"
 #include "Runtime/Translate/TranslateManager.h"
 #include "Scripts/Data/GameService.h"
@@ -62,7 +63,7 @@ void AttendancePopup::TakeDoubleAndClose() {
         if (result == AdsResult::Finished) {
             TakeCheckInRewardAndClose(AD_RATE);
         } else {
-            UIFlow::Instance().Enter<ConfirmPopup>(OpenMode::Overlap, TranslateManager::GetText("fail_ad"));
+            ConfirmPopup::Show(TranslateManager::GetText("fail_ad"));
         }
     };
     DimmedManager::Instance().Enable();
@@ -74,7 +75,7 @@ void AttendancePopup::TakeCheckInRewardAndClose(int rate) {
     const int reward = Constant::CheckInReward.at(static_cast<size_t>(day - 1)) * rate;
     // The goods bar learns of it from the flight.
     GoodsService& goods = GameService::Goods();
-    goods.Dia->Amount.SetAsIntWithoutNotify(static_cast<int>(int64_t{goods.Dia->Amount.AsInt()} + reward));
+    goods.Dia->Amount.SetAsIntWithoutNotify(SaturatingAdd(goods.Dia->Amount.AsInt(), reward));
     goods.Save();
     GemEffectManager::Instance().TakeGemSyncAllToTopUI(FLIGHT_START, FLIGHT_BEND, FLIGHT_SPEED);
     Analytics::Event("Attendance", {{"Day", day}, {"Reward", reward}});

@@ -162,7 +162,7 @@ void HomeController::StartFirstPicture() {
 
 OnCloseUIResult HomeController::OnClosedUI(IUIFlowObject* fromUI, Action<> finishCallback,
                                            const std::any& /*parameter*/) {
-    if (dynamic_cast<GameManager*>(fromUI)) {
+    if (IsAnyOf<GameManager>(fromUI)) {
         return CloseTowardGame(std::move(finishCallback));
     }
     return UIFlowAnimations::CloseSwipeVertical(Object(), std::move(finishCallback), OFF_TOP, SLIDE_TIME);

@@ -15,11 +15,6 @@ constexpr float HIDDEN_Y = -100;
 constexpr float SLIDE_TIME = 0.3f;
 
 template <class T>
-bool IsCurrent() {
-    return dynamic_cast<T*>(UIFlow::Instance().CurrentUI()) != nullptr;
-}
-
-template <class T>
 void SwitchTo() {
     UIFlow& flow = UIFlow::Instance();
     if (!flow.IsMoving()) {
@@ -100,13 +95,14 @@ void MenuBarController::UpdateBadge() {
 }
 
 void MenuBarController::UpdateFocus() {
-    if (IsCurrent<StageController>()) {
+    const IUIFlowObject* current = UIFlow::Instance().CurrentUI();
+    if (IsAnyOf<StageController>(current)) {
         FocusOn(stageController->IsLoadAllStage() ? *allStageButton : *speicalStageButton);
-    } else if (IsCurrent<ShopController>()) {
+    } else if (IsAnyOf<ShopController>(current)) {
         FocusOn(*shopButton);
-    } else if (IsCurrent<SettingPopup>()) {
+    } else if (IsAnyOf<SettingPopup>(current)) {
         FocusOn(*settingButton);
-    } else if (IsCurrent<VisitorCollectionController>()) {
+    } else if (IsAnyOf<VisitorCollectionController>(current)) {
         FocusOn(*visitorCollectionButton);
     }
 }

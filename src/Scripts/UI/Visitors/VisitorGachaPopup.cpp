@@ -72,7 +72,7 @@ void VisitorGachaPopup::OnOpenedUI(IUIFlowObject* /*fromUI*/, const std::any& pa
 
 OnCloseUIResult VisitorGachaPopup::OnClosedUI(IUIFlowObject* fromUI, Action<> /*finishCallback*/,
                                               const std::any& /*parameter*/) {
-    if (!dynamic_cast<ShopController*>(fromUI)) {
+    if (!IsAnyOf<ShopController>(fromUI)) {
         ticketBinder.ClearBinding();
     }
     return OnCloseUIResult::DoNotWait;
