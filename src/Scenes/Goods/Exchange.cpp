@@ -9,7 +9,8 @@ namespace {
 
 constexpr float CARD_WIDTH = 648;
 
-void AddBanner(Node column) {
+/// A message pops up over it.
+void AddBanner(ShopController& shop, Node column) {
     const Node banner = Panel(column, Theme::INK, Shape::RoundLarge).Size(CARD_WIDTH, 220);
     const auto sparkle = Make<VipDiaController>(banner, "SparklingDia").At(-204, 0);
     sparkle->diaLight = Panel(sparkle, Colors::WHITE, Shape::Circle).Size(190, 190);
@@ -17,6 +18,11 @@ void AddBanner(Node column) {
     sparkle->diaImage = Picture(sparkle, "SparklingDia/dia_0").Size(128, 128);
     Label(banner, Theme::HEADING, "exchange_heading").Tint(Theme::GOLD).Width(390).AlignLeft().At(105, 44);
     Label(banner, Theme::CAPTION, "exchange_hint").Tint(Theme::PAPER).Size(390, 100).AlignLeft().At(105, -32);
+
+    const auto message = Panel(banner, Theme::CORAL, Shape::RoundLarge).Stretch();
+    Icon(message, "dia", 128).At(-204, 0);
+    shop.MessageBack = message;
+    shop.MessageText = Label(message, Theme::TITLE).Tint(Colors::WHITE).AlignLeft().Size(390, 180).At(105, 0);
 }
 
 /// Gives the button, which bears the price.
@@ -43,14 +49,10 @@ void BuildExchangeScreen(Node canvas) {
     close.Calls(*shop, &Shop::MoveToBack);
 
     const Node column = Column(body, 24).Stretch(0, 20, 0, 0);
-    AddBanner(column);
+    AddBanner(*shop, column);
     Offer(column, "BuyGold1", "Exchange/coins", Shop::RATE_1).Calls(*shop, &Shop::BuyGold1);
     Offer(column, "BuyGold2", "Exchange/purse", Shop::RATE_2).Calls(*shop, &Shop::BuyGold2);
     Offer(column, "BuyGold3", "Exchange/chest", Shop::RATE_3).Calls(*shop, &Shop::BuyGold3);
-
-    const auto message = Pill(body, Theme::CORAL, {560, 88}).Anchor(Corner::TOP).At(0, -60);
-    shop->MessageBack = message;
-    shop->MessageText = Label(message, Theme::BODY).Tint(Colors::WHITE).Stretch(30, 4, 30, 4);
 }
 
 } // namespace Kelmo

@@ -50,6 +50,7 @@ inline constexpr Font CAPTION{24};
 namespace Kelmo::Depth {
 
 inline constexpr Sorting BACKDROP{SortingLayer::Back, 0};
+inline constexpr Sorting HOME{SortingLayer::Back, 1};
 inline constexpr Sorting SCREEN{SortingLayer::Default, 0};
 inline constexpr Sorting HUD{SortingLayer::UI, 0};
 inline constexpr Sorting PICTURE_POPUP{SortingLayer::UI, 300};

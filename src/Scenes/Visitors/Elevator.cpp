@@ -13,9 +13,9 @@ namespace {
 constexpr float SILL = -110;
 constexpr float GUEST_SCALE = 2 * Theme::FIGURE_SCALE;
 
-/// The goods bar stays in view, out of reach, so that the player sees what a draw costs.
+/// The goods bar stays in view, shaded and out of reach, so that the player sees what a draw costs.
 void AddLobby(VisitorGachaPopup& popup, Node screen) {
-    Fill(screen, Colors::CLEAR).Stretch().Solid();
+    Fill(screen, Theme::INK.WithAlpha(0.4f)).Stretch().Solid();
     const auto wall = Fill(screen).Named("Wallpaper").Stretch(0, Theme::GOODS_BAR_HEIGHT, 0, 0);
     wall->sprite = Art("Elevator/wallpaper");
     wall->type = ImageType::Tiled;

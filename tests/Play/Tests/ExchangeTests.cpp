@@ -29,6 +29,7 @@ TEST_F(Exchange, LeadsFromAPicturePopupBackToAnUnzoomedMuseum) {
     const StageController& museum = UIFlow::Instance().GetUI<StageController>();
     Go("StartStage", "GradePopup");
     Go("OpenShop", "ShopController");
+    EXPECT_FALSE(museum.IsLive());
     GoBackTo("StageController");
     EXPECT_EQ(museum.table->Object().LocalScale(), Vec2(1));
     EXPECT_TRUE(Player::CanTap("MoveToShop"));

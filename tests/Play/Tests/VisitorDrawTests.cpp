@@ -12,7 +12,7 @@ struct VisitorDraw : PurseTest {
     }
 
     void Draw(std::string_view button) {
-        player.Tap(button);
+        player.TapWhenShown(button);
         RunUntil([] { return Player::CanTap("Close"); }, "the visitor");
     }
 
@@ -77,6 +77,14 @@ TEST_F(VisitorDraw, SendsAPoorPlayerToTheExchangeAndTakesThemBackWithoutDrawing)
     GoBackTo("VisitorCollectionController");
     EXPECT_EQ(Held(), (Purse{.dia = 14}));
     EXPECT_EQ(Collected(), 1);
+}
+
+TEST_F(VisitorDraw, OffersNoDrawThatCannotBePaidWhenItsOpenerSaysSo) {
+    OpenCollectionWith({.tickets = 2});
+    player.Tap("OpenNormalGacha");
+    UIFlow::Instance().GetUI<VisitorGachaPopup>().IsHideGachaOnNotEnough = true;
+    Draw("Gacha");
+    EXPECT_FALSE(Player::CanTap("Gacha"));
 }
 
 TEST_F(VisitorDraw, IsNotLeftBeneathAScreenOfTheMenuBar) {

@@ -111,6 +111,7 @@ void HomeController::SetUpHouseAds() {
 
 void HomeController::OnOpenedUI(IUIFlowObject* /*fromUI*/, const std::any& /*parameter*/) {
     Log::Info("HomeOnOpenedUI");
+    Object().SetLocalPosition({0, 0});
     background->SetLocalScale(canvas->Size() * BACKGROUND_OVERSCAN);
     // The bars may be up, and a tap on one would replace the base screen.
     DimmedManager::Instance().Enable();
