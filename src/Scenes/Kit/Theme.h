@@ -54,9 +54,9 @@ inline constexpr Sorting HOME{SortingLayer::Back, 1};
 inline constexpr Sorting SCREEN{SortingLayer::Default, 0};
 inline constexpr Sorting HUD{SortingLayer::UI, 0};
 inline constexpr Sorting PICTURE_POPUP{SortingLayer::UI, 300};
+inline constexpr Sorting CONFETTI{SortingLayer::UI, 320};
 /// A screen of the menu bar.
 inline constexpr Sorting PAGE{SortingLayer::UI, 350};
-inline constexpr Sorting CONFETTI{SortingLayer::UI, 350};
 inline constexpr Sorting BARS{SortingLayer::UI, 400};
 inline constexpr Sorting TUTORIAL{SortingLayer::UI, 500};
 inline constexpr Sorting OVERLAY{SortingLayer::UI, 600};

@@ -1,7 +1,5 @@
 #include "Scenes/Pictures/PictureParts.h"
 
-#include "Engine/UI/Layout/ContentSizeFitter.h"
-
 namespace Kelmo {
 namespace {
 
@@ -45,8 +43,7 @@ Node RightWing(Node row, float size) {
 NodeOf<Text> Count(Node row, Theme::Font font) {
     const auto count = Label(row, font);
     count->style.wraps = false;
-    count.Add<ContentSizeFitter>().fitsWidth = true;
-    return count;
+    return FitWidth(count);
 }
 
 } // namespace Kelmo

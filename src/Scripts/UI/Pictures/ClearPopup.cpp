@@ -79,7 +79,7 @@ void ClearPopup::checkQuest(bool isPerfect, int grade) {
         return;
     }
     const auto announce = [grade] {
-        UIFlow::Instance().Enter<ConfirmPopup>(OpenMode::Overlap, TranslateManager::Format("open_level", grade + 1));
+        ConfirmPopup::Show(TranslateManager::Format("open_level", grade + 1));
         DimmedManager::Instance().Disable();
     };
     DimmedManager::Instance().Enable();

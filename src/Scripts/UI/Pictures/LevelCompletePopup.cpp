@@ -29,7 +29,7 @@ int ToAmount(int64_t amount) {
 }
 
 void ReportFailedAd() {
-    UIFlow::Instance().Enter<ConfirmPopup>(OpenMode::Overlap, TranslateManager::GetText("fail_ad"));
+    ConfirmPopup::Show(TranslateManager::GetText("fail_ad"));
 }
 
 } // namespace
