@@ -88,10 +88,15 @@ bool Input::Take(const WheelEvent& event) {
 }
 
 bool Input::Take(const PauseEvent& event) {
-    if (pauseChange) {
+    if (pauseChange || std::ranges::count(touches, TouchPhase::Began, &Touch::phase) > 0) {
         return false;
     }
     pauseChange = event.isPaused;
+    for (Touch& touch : touches) {
+        if (event.isPaused && !IsLeaving(touch)) {
+            touch.phase = TouchPhase::Canceled;
+        }
+    }
     return true;
 }
 

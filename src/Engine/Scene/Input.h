@@ -13,7 +13,7 @@ class Input {
 public:
     static Input& Current() { return Global<Input>(); }
 
-    /// Every finger on the screen, oldest first, including those that leave it in this frame.
+    /// Every finger on the screen, oldest first, including those that leave it in this frame. A pause cancels them all.
     const std::vector<Touch>& Touches() const { return touches; }
 
     bool IsKeyHeld(KeyCode key) const;

@@ -94,12 +94,6 @@ void PointerRouter::Route(const Input& input) {
             fingers.erase(finger);
         }
     }
-    if (input.PauseChange().value_or(false)) {
-        for (Finger& finger : fingers) {
-            Release(finger, false);
-        }
-        fingers.clear();
-    }
     if (const auto& wheel = input.Wheel()) {
         Send(Bubble<IWheelHandler>(ObjectAt(wheel->position)), &IWheelHandler::OnWheel, wheel->turn);
     }
