@@ -20,7 +20,7 @@ constexpr int TARGET_COVER_ORDER = 21;
 constexpr int PREVIEW_ORDER = 600;
 
 /// The light comes from the upper left.
-constexpr Vec2 SHADOW_OFFSET{5, -9};
+constexpr Vec2 SHADOW_OFFSET{7, -12};
 
 SpriteRenderer& AddSprite(Node object, SpritePtr sprite = {}, int order = 0) {
     auto& renderer = object.Add<SpriteRenderer>();
