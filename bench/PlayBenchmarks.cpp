@@ -1,7 +1,7 @@
 #include "Allocations.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/DrawList.h"
 #include "Play/Player/Playthrough.h"
-#include "Play/Player/Sight.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/Data/Stage/StageModel.h"
 #include "Scripts/Game/Controllers/BoardController.h"
@@ -112,7 +112,7 @@ void Put(benchmark::State& state, bool waitsForDisk) {
         const Vec2 overAnswer = game.Lift(*piece);
         const double put = SecondsOf([&] { game.Finger(TouchPhase::Ended, overAnswer); });
         double save = 0;
-        for (hasSaved = false; !hasSaved;) {
+        while (!std::exchange(hasSaved, false)) {
             save = SecondsOf([&] { game.RunFrames(); });
         }
         state.SetIterationTime(put + save);
