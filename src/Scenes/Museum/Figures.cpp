@@ -9,15 +9,19 @@
 namespace Kelmo {
 namespace {
 
+/// Keeps the tallest visitor's head below the marks under the pictures.
+constexpr float STATURE = 0.85f;
+
 /// An emotion's bubble, beside the head so that it leaves the marks above in view. `scale` is units to the pixel.
 NodeOf<Image> Bubble(Node figure, float scale) {
-    return PixelArt(figure, "Emotions/heart", scale / 2).Anchor(Corner::TOP).At(8 * scale, 0).Hidden();
+    return PixelArt(figure, "Emotions/heart", scale / 2).Anchor(Corner::TOP).At(9 * scale, -2.5f * scale).Hidden();
 }
 
 void BuildVisitor(SceneObject& root) {
     const NodeOf<VisitorController> visitor = Node(root).Pin(Corner::BOTTOM).Add<VisitorController>();
-    Panel(visitor, Theme::INK.WithAlpha(0.22f), Shape::Circle).Named("Shadow").Size(12, 2);
-    const auto body = Fill(visitor).Pivot(Corner::BOTTOM);
+    // Pixel art like the figure, so that a whole crowd is drawn in one batch.
+    PixelArt(visitor, "Museum/figure_shadow", 0.5f).Tint(Theme::INK.WithAlpha(0.22f));
+    const auto body = Fill(visitor).Pivot(Corner::BOTTOM).Scale(STATURE, STATURE);
     visitor->sprite = body;
     visitor->icon = Bubble(body, 1);
 }

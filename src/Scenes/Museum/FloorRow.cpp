@@ -35,8 +35,8 @@ void AddFurniture(Floor floor, Node scenery) {
         pilaster->SetOffsets({side * 470 - 32, FLOOR_TOP - 6}, {side * 470 + 32, 0});
         Prop(scenery, "Museum/palm", side * 410).Scale(side * 0.85f, 0.85f);
 
-        Picture(hall, "Museum/pennant").At(side * 272, 84);
-        Prop(hall, "Museum/vase", side * 272);
+        Picture(hall, "Museum/pennant").At(side * 234, 70);
+        Prop(hall, "Museum/vase", side * 234);
     }
 }
 

@@ -12,7 +12,7 @@ inline constexpr float FLOOR_TOP = 64;
 inline constexpr float WAINSCOT_TOP = 124;
 /// Furniture stands behind the line that figures walk on.
 inline constexpr float FURNITURE_LINE = 36;
-inline constexpr float WALKING_LINE = 24;
+inline constexpr float WALKING_LINE = 21;
 
 /// One row of tiles across the scenery, hung on the parent's top or stood on its bottom.
 inline NodeOf<Image> Band(Node parent, std::string_view path, Vec2 edge, float y = 0) {

@@ -1,6 +1,7 @@
 #include "Play/Tests/PlayTest.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/Data/Services/VisitorService.h"
+#include "Scripts/UI/Home/MenuBarController.h"
 #include "Scripts/UI/Museum/StageController.h"
 #include "Scripts/UI/Museum/TwinkleController.h"
 
@@ -21,7 +22,7 @@ protected:
     }
 
     static FloorController& FloorOf(int mapNo) {
-        return *Ref(Ref(FindCell(mapNo))->Object().GetComponentInParent<FloorController>());
+        return *Ref<FloorController>(Ref<StageCellController>(FindCell(mapNo))->Object().GetComponentInParent<FloorController>());
     }
 
     static std::vector<VisitorController*> VisitorsAt(int mapNo) {
@@ -33,7 +34,7 @@ protected:
         Museum().SetScrollToMap(mapNo);
         Museum().table->SetScrollDistance(Museum().table->scrollDistance() - 200);
         RunFrames(2);
-        return *Ref(FindCell(mapNo));
+        return *Ref<StageCellController>(FindCell(mapNo));
     }
 
     void TapPicture(int mapNo) {
@@ -118,7 +119,7 @@ TEST_F(MuseumTest, ARestartAfterGoingOnToAnotherFloorFocusesThatFloor) {
     player.Idle();
     player.Back();
     player.WaitForScreen("PausePopup");
-    player.Tap("OnClickedRestart");
+    player.Tap("OnClickedRestartButton");
     player.WaitForScreen("GradePopup");
 
     ASSERT_EQ(Museum().FocusedCell->MapValue->No.AsInt(), 18);
