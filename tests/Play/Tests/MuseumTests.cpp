@@ -42,6 +42,11 @@ protected:
         player.Idle();
     }
 
+    void ClearAndGoOn() {
+        player.Solve();
+        player.TapWhenShown("displayButton");
+    }
+
     void ExpectFocusOn(int mapNo, float scale) {
         ASSERT_EQ(Museum().FocusedCell.Get(), FindCell(mapNo));
         const Rect picture = Sight::ScreenRect(Museum().FocusedCell->Artwork().Object());
@@ -94,6 +99,9 @@ TEST_P(MuseumTransitionTest, TheCuratorUnveilsANewArtworkBeforeTheLatestVisitorD
     const auto drawn = GameService::Instance().VisitorTable[4];
     VisitorService::AddOne(*drawn);
     player.Solve();
+    if (!GetParam()) {
+        player.TapWhenShown("displayButton");
+    }
 
     RunUntil([] { return Sight::ScreenName() == "ClearPopup"; });
     const StageCellController& cell = *Museum().FocusedCell;
@@ -115,7 +123,7 @@ TEST_F(MuseumTest, ARestartAfterGoingOnToAnotherFloorFocusesThatFloor) {
     GiveProgress(8);
     GiveGame(17, 1, 1);
     Launch();
-    player.Solve();
+    ClearAndGoOn();
     player.Idle();
     player.Back();
     player.WaitForScreen("PausePopup");
@@ -196,7 +204,7 @@ TEST_F(MuseumTest, ACompletedFloorGetsItsWallpaperAndThenTheBackKeyWorks) {
     GiveProgress(7);
     GiveGame(8, 1, 1);
     Launch();
-    player.Solve();
+    ClearAndGoOn();
     RunUntil([] { return Player::Sees("Floor complete!"); }, "the banner");
     EXPECT_FALSE(Player::IsTakingInput());
     EXPECT_EQ(FloorOf(8).wallPaper->Object().Size().x, 0);
@@ -214,7 +222,7 @@ TEST_F(MuseumTest, ACompletedFloorLeadsToADrawWhenThatIsSwitchedOn) {
     GiveProgress(7);
     GiveGame(8, 1, 1);
     Launch();
-    player.Solve();
+    ClearAndGoOn();
     player.WaitForScreen("VisitorGachaPopup");
     EXPECT_EQ(GameService::Instance().VisitorEntity.Count(), 1);
 }
