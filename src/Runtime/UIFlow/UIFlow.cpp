@@ -64,6 +64,14 @@ const UIFlow::UIInfo& UIFlow::Top() const {
     return uiStack.back();
 }
 
+std::vector<IUIFlowObject*> UIFlow::Stack() const {
+    std::vector<IUIFlowObject*> screens;
+    for (const UIInfo& entry : uiStack) {
+        screens.push_back(entry.UI.Get());
+    }
+    return screens;
+}
+
 void UIFlow::SetBase(Ref<IUIFlowObject> ui, OpenMode openMode, std::any param) {
     std::any handedOver = GetSceneTransitionParameterAndClear();
     Open({std::move(ui), openMode, std::move(handedOver.has_value() ? handedOver : param)}, CurrentUI());

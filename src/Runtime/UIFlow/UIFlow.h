@@ -28,6 +28,8 @@ public:
 
     /// Null when the stack is empty.
     IUIFlowObject* CurrentUI() const { return uiStack.empty() ? nullptr : uiStack.back().UI.Get(); }
+    /// Bottom first.
+    std::vector<IUIFlowObject*> Stack() const;
     bool IsMoving() const { return isWait; }
     /// The top screen was uncovered by `Back`, not pushed.
     bool IsReturning() const { return isReturning; }

@@ -77,6 +77,7 @@ void Commands::Run(std::string_view line, Answer& answer) {
         {"resume", [&] { player.SetPaused(false); }},
         {"clock", [&] { player.MoveClock(std::chrono::seconds(WholeNumber(rest))); }},
         {"solve", [&] { player.Solve(rest.empty() ? Player::ALL_PIECES : WholeNumber(rest)); }},
+        {"monkey", [&] { monkey.Play(WholeNumber(rest)); }},
         {"shot", [&] { driver.SaveScreenshot(std::filesystem::absolute(rest)); }},
     };
     const auto command = commands.find(name);

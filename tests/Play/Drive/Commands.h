@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Play/Player/Player.h"
+#include "Play/Player/Monkey.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,7 +13,8 @@ class Commands {
 public:
     using Answer = nlohmann::ordered_json;
 
-    explicit Commands(Driver& driver) : driver(driver), player(driver) {}
+    explicit Commands(Driver& driver)
+        : driver(driver), player(driver), monkey(player, driver, AppInfo::Current().seed) {}
 
     /// Carries out one line and adds what it has to tell to the answer. A failure throws.
     void Run(std::string_view line, Answer& answer);
@@ -24,6 +25,7 @@ private:
 
     Driver& driver;
     Player player;
+    Monkey monkey;
     Vec2 fingerPosition{};
 };
 

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Time.h"
 #include "Engine/UI/InputField.h"
 #include "Play/Player/Solver.h"
+#include "Runtime/Ads/AdsManager.h"
 #include "Runtime/UIFlow/UIFlow.h"
 #include "Scripts/Util/DimmedManager.h"
 
@@ -15,7 +16,8 @@ bool Player::IsTakingInput() {
         return false;
     }
     // The house ad stands in front of the blocker.
-    return !DimmedManager::Instance().IsEnabled() || !Sight::Buttons().empty();
+    return !DimmedManager::Instance().IsEnabled() ||
+           (AdsManager::Instance().IsShowingAds() && !Sight::Buttons().empty());
 }
 
 void Player::Idle() {

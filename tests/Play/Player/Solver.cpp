@@ -125,6 +125,19 @@ std::optional<Vec2> Solver::GripOf(const PieceModel& piece) {
     return isFree ? std::optional(grip) : std::nullopt;
 }
 
+std::optional<Vec2> Solver::AnyGrip(size_t choice) {
+    if (!Game().IsCurrent()) {
+        return std::nullopt;
+    }
+    std::vector<const PieceModel*> movable;
+    for (const PieceModelPtr& piece : Game().Stage()->PieceList) {
+        if (piece->Controller && !piece->IsLock().AsBool()) {
+            movable.push_back(piece.get());
+        }
+    }
+    return movable.empty() ? std::nullopt : GripOf(*movable[choice % movable.size()]);
+}
+
 void Solver::DragToCell(const PieceModel& piece, Vec2Int cell) {
     // A lifted piece hangs above the finger, centred on it.
     const Vec2 hang{static_cast<float>(piece.Size().x) * PixelController::SIZE.x / 2,

@@ -20,6 +20,8 @@ public:
     /// Drags a piece, from the picker or from the board, until it hangs over a cell, and lets go.
     void DragToCell(const PieceModel& piece, Vec2Int cell);
     void DragToPicker(const PieceModel& piece);
+    /// Where a finger would take hold of a piece that may be moved, chosen by any number. None off the play screen.
+    static std::optional<Vec2> AnyGrip(size_t choice);
 
 private:
     static GameManager& Game();
