@@ -24,7 +24,11 @@ struct ScriptedReview : IReviewService {
 
 class PublishingUtilTest : public AppTest {
 protected:
-    PublishingUtilTest() { Await(TableService::LoadAsync()); }
+    PublishingUtilTest() {
+        settings.values["store.url"] = "market://details?id=";
+        Relaunch();
+        Await(TableService::LoadAsync());
+    }
 };
 
 TEST_F(PublishingUtilTest, EveryFailureOfTheReviewFlowOpensTheStore) {
