@@ -48,12 +48,12 @@ SceneObject& RootOf(std::string_view name) {
     throw std::out_of_range(fmt::format("The scene '{}' is not loaded", name));
 }
 
-SceneObject* FindBelow(const SceneObject& parent, std::string_view name) {
+SceneObject* FindBelow(const SceneObject& parent, const ObjectTest& isWanted) {
     for (const auto& child : parent.Children()) {
         if (!child->IsActive()) {
             continue;
         }
-        if (SceneObject* match = child->name == name ? child.get() : FindBelow(*child, name)) {
+        if (SceneObject* match = isWanted(*child) ? child.get() : FindBelow(*child, isWanted)) {
             return match;
         }
     }
@@ -109,9 +109,26 @@ std::vector<Ref<SceneObject>> RootObjects(std::string_view name) {
     return objects;
 }
 
+std::string SceneOf(const SceneObject& object) {
+    const SceneObject* top = &object;
+    while (top->Parent()) {
+        top = top->Parent();
+    }
+    for (const auto& root : LoadedScenes()) {
+        if (root.get() == top || std::ranges::count(root->Children(), top, &std::unique_ptr<SceneObject>::get) > 0) {
+            return root->name;
+        }
+    }
+    return "";
+}
+
 SceneObject* FindObject(std::string_view name) {
+    return FindObject([name](const SceneObject& object) { return object.name == name; });
+}
+
+SceneObject* FindObject(const ObjectTest& isWanted) {
     for (const auto& root : Global<World>().Roots()) {
-        if (SceneObject* match = FindBelow(*root, name)) {
+        if (SceneObject* match = FindBelow(*root, isWanted)) {
             return match;
         }
     }

@@ -10,6 +10,7 @@ namespace Kelmo::SceneManager {
 
 /// Makes the scene's objects under `root`. None of them wakes before it returns.
 using Builder = std::function<void(SceneObject& root)>;
+using ObjectTest = std::function<bool(const SceneObject&)>;
 
 void Register(std::string name, Builder builder);
 
@@ -25,8 +26,12 @@ void SetActiveScene(std::string_view name);
 /// Throws when the scene is not loaded.
 std::vector<Ref<SceneObject>> RootObjects(std::string_view name);
 
-/// The first active object of that name in any scene.
+/// The scene that holds the object; empty for a template and for an object that is kept across loads.
+std::string SceneOf(const SceneObject& object);
+
+/// The first active object of that name, or that passes the test, in any scene.
 SceneObject* FindObject(std::string_view name);
+SceneObject* FindObject(const ObjectTest& isWanted);
 
 /// For the frame loop.
 void ApplyRequests();
