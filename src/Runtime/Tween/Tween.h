@@ -18,9 +18,10 @@ class TweenTracker;
 /// made. A finished tween is reused for another, so never keep one: keep a `TweenTracker`.
 class Tween final : public Referable {
 public:
-    /// `Data`: a component that is written to, a followed object, a position that is shaken around, or a path.
-    using RunData =
-        std::variant<std::monostate, Ref<Component>, Ref<SceneObject>, Vec2, std::shared_ptr<const BezierPath>>;
+    /// `Data`: a component that is written to, a followed object, a position that is shaken around, a path, or the
+    /// signal that ends a wait.
+    using RunData = std::variant<std::monostate, Ref<Component>, Ref<SceneObject>, Vec2,
+                                 std::shared_ptr<const BezierPath>, std::string>;
 
     explicit Tween(TweenPool& pool) : pool(&pool) {}
 

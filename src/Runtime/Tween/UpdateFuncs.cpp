@@ -65,6 +65,12 @@ void Shake(Tween& tween) {
     tween.targetObject->SetLocalPosition(tween.Rate < 1 ? base + offset : base);
 }
 
+void WaitInput(Tween& tween) {
+    if (const auto* signal = std::get_if<std::string>(&tween.Data); signal && *signal == ZefTween::NEXT) {
+        tween.Rate = 1;
+    }
+}
+
 Writer AlphaWriterOf(const SceneObject& target) {
     if (target.GetComponent<Graphic>()) {
         return Alpha<Graphic>;
@@ -89,6 +95,7 @@ Writer WriterOf(const Tween& tween) {
     case TweenType::Active: return Active;
     case TweenType::Follow: return Follow;
     case TweenType::Shake: return Shake;
+    case TweenType::WaitInput: return WaitInput;
     default: return None;
     }
 }

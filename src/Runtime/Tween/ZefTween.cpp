@@ -27,6 +27,14 @@ Tween& Interval(float intervalTime, int count, TweenSite site) {
     return site.Make(TweenType::None, {}, {}, {}, intervalTime).SetRepeat(count);
 }
 
+Tween& WaitInput(TweenSite site) {
+    // Finite, and in unscaled time, because a tween whose rate stays at 0 starts anew in every frame.
+    constexpr float AGES = 1e9f;
+    Tween& tween = site.Make(TweenType::WaitInput, {}, {}, {}, AGES);
+    tween.timeType = TimeType::Unscaled;
+    return tween;
+}
+
 Tween& Value(float from, float to, float time, TweenSite site) {
     return Value(Vec4{from, 0, 0, 0}, Vec4{to, 0, 0, 0}, time, std::move(site));
 }

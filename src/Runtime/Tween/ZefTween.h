@@ -34,6 +34,9 @@ Tween& DelayFrame(int frames, TweenSite site = {});
 Tween& DelayOneFrame(TweenSite site = {});
 /// Repeats after each of `count` periods, and completes after one more.
 Tween& Interval(float intervalTime, int count, TweenSite site = {});
+/// Lasts until it is skipped, or until its `Data` is set to `NEXT`.
+Tween& WaitInput(TweenSite site = {});
+inline constexpr const char* NEXT = "Next";
 
 // Values, which reach the caller through `SubscribeUpdate`.
 Tween& Value(float from, float to, float time, TweenSite site = {});
