@@ -33,6 +33,8 @@ public:
         BindModelToController(variable, {text, show}, needFirstCall);
     }
 
+    bool IsEmpty() const { return bindRemoverList.empty(); }
+
     void ClearBinding() {
         for (const Action<>& unbind : bindRemoverList) {
             unbind();
