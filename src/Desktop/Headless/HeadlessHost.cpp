@@ -7,7 +7,7 @@ std::optional<InputEvent> ScriptedInput::Poll() {
         return std::nullopt;
     }
     InputEvent next = std::move(events.front());
-    events.pop_front();
+    events.erase(events.begin());
     return next;
 }
 

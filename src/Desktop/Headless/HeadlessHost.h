@@ -11,7 +11,7 @@
 #include "Engine/Host/IInputSource.h"
 #include "Engine/Host/ISystem.h"
 
-#include <deque>
+#include <vector>
 
 namespace Kelmo {
 
@@ -39,7 +39,8 @@ public:
     std::optional<InputEvent> Poll() override;
 
 private:
-    std::deque<InputEvent> events;
+    /// Few wait at a time, and a vector keeps its memory: feeding input allocates nothing.
+    std::vector<InputEvent> events;
 };
 
 /// Records links instead of opening them, and hands the log to whoever listens.

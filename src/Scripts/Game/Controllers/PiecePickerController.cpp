@@ -36,9 +36,18 @@ void PiecePickerController::Refill() {
     std::ranges::copy_if(model->PieceListInPicker(), std::back_inserter(*dataSource), [this](const auto& piece) {
         return model->IsInView(*piece, piece->AnswerCoordinate().AsVector());
     });
+    // By way of the start: a much shorter strip would otherwise lie far past its end.
+    const float distance = ScrollDistance();
+    SetScrollDistance(0);
     Reload();
-    // A much shorter strip would otherwise spring back from far past its end.
-    SetScrollDistance(std::min(ScrollDistance(), ScrollableDistance()));
+    SetScrollDistance(std::min(distance, ScrollableDistance()));
+}
+
+void PiecePickerController::Reload() {
+    pickerTable->ReloadData();
+    if (dataSource->empty()) {
+        pickerTable->Content().SetWidth(0); // An empty table keeps its length, and the scroll bar would show it.
+    }
 }
 
 void PiecePickerController::ApplyPieceSwitch() const {

@@ -21,7 +21,7 @@ public:
     using PieceCreator = std::function<PieceModelPtr(const PieceModelPtr&)>;
 
     void Bind(std::shared_ptr<IPickerModel> picture, PieceCreator pieceCreator);
-    void Reload() { pickerTable->ReloadData(); }
+    void Reload();
     void RemovePieceAndReload(const PieceModelPtr& piece);
     void ChangePieceInPiceker(const PieceModelPtr& piece, const PieceModelPtr& newPiece);
 

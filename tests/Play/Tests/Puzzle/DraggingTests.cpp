@@ -201,6 +201,21 @@ TEST_F(DraggingTest, AFullButWrongBoardDigsEveryGemIsSavedAndCanBeMended) {
     EXPECT_TRUE(Game().IsCleared());
 }
 
+TEST_F(DraggingTest, AScrolledPickerThatTheWindowEmptiesHasNothingToScrollAndTakesAPieceBack) {
+    Open(BIG_PICTURE, BIG_GRADE, {{0, 0}, {0, 2}, {0, 4}, {0, 6}, {0, 8}, {0, 10}, {2, 0}, {2, 2}, {2, 4}, {8, 0}});
+    Stage().ViewCoordinate().SetAsVector({8, 0});
+    RunFrames();
+    Drop(Square({8, 0}), {8, 0});
+    Stage().ViewCoordinate().SetAsVector({0, 0});
+    Picker().SetScrollDistance(Picker().ScrollableDistance());
+    player.Tap("ViewMoveRight");
+    RunFrames(2);
+    EXPECT_FALSE(Player::CanTap("ScrollLeft") || Player::CanTap("ScrollRight"));
+
+    Hold(Square({8, 0}), OVER_THE_PICKER);
+    EXPECT_EQ(Sight::ScreenRect(Picker().GetCell(0)->transform()).Center().x, 78);
+}
+
 TEST_F(DraggingTest, TheMinimapMovesTheWindowExceptDuringADrag) {
     Open(BIG_PICTURE, BIG_GRADE, {{4, 4}, {30, 30}, {32, 30}});
     const Image& image = *Game().minimap->minimapImage;
