@@ -31,12 +31,19 @@ void AddFurniture(Floor floor, Node scenery) {
     const Node hall = Group(scenery, "HallDecor").Stretch();
     floor->hallDecor = hall;
     for (const float side : {-1.0f, 1.0f}) {
-        const Node pilaster = Picture(scenery, "Museum/pilaster").Anchors(Corner::BOTTOM, Corner::TOP);
-        pilaster->SetOffsets({side * 470 - 32, FLOOR_TOP - 6}, {side * 470 + 32, 0});
-        Prop(scenery, "Museum/palm", side * 410).Scale(side * 0.85f, 0.85f);
+        Prop(scenery, "Museum/plant", side * 404).Scale(side * 0.85f, 0.85f);
 
         Picture(hall, "Museum/pennant").At(side * 234, 70);
         Prop(hall, "Museum/vase", side * 234);
+    }
+}
+
+/// On a screen wide enough to show it, visitors come and go behind these.
+void AddColumns(Node scenery) {
+    constexpr float HALF_WIDTH = 44;
+    for (const float x : {-VisitorController::EDGE_X, VisitorController::EDGE_X}) {
+        const Node column = Picture(scenery, "Museum/column").Anchors(Corner::BOTTOM, Corner::TOP);
+        column->SetOffsets({x - HALF_WIDTH, WALKING_LINE - 5}, {x + HALF_WIDTH, 0});
     }
 }
 
@@ -107,6 +114,7 @@ void BuildFloorRow(NodeOf<StageController> museum, Node canvas) {
     }
     floor->crowd = Make<FloorCrowd>(scenery, "Crowd").Anchor(Corner::BOTTOM).At(0, WALKING_LINE - FloorCrowd::FEET_Y);
     floor->curator = Curator(scenery);
+    AddColumns(scenery);
     floor->banner = Banner(scenery);
     floor->lock = Lock(scenery);
 }

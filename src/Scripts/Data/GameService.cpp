@@ -65,6 +65,8 @@ void GameService::Setup() {
     FloorService::SetStageOpenCondition();
     FloorService::CheckStageThatNeedOpen();
     CleardLevelCount.Subscribe({this, &GameService::ReportTenthClear});
+    // At once, because the home screen focuses a resumed game's picture before the banner is decided.
+    focusScrollDistance = 0;
     ZefTween::Delay(BANNER_DECISION_SECONDS).SubscribeComplete({this, &GameService::ReleaseBannerRoom});
     GameAds::Start();
 }
@@ -79,7 +81,6 @@ void GameService::ReleaseBannerRoom() {
     if (const Ref<CameraScaler> scaler = CameraScaler::Instance()) {
         scaler->SetManageFullSizeOffset({0, 0});
     }
-    focusScrollDistance = 0;
 }
 
 void GameService::UpdateMarkCount() {

@@ -22,7 +22,8 @@ protected:
     }
 
     static FloorController& FloorOf(int mapNo) {
-        return *Ref<FloorController>(Ref<StageCellController>(FindCell(mapNo))->Object().GetComponentInParent<FloorController>());
+        return *Ref<FloorController>(
+            Ref<StageCellController>(FindCell(mapNo))->Object().GetComponentInParent<FloorController>());
     }
 
     static std::vector<VisitorController*> VisitorsAt(int mapNo) {
@@ -105,6 +106,8 @@ TEST_P(MuseumTransitionTest, TheCuratorUnveilsANewArtworkBeforeTheLatestVisitorD
 
     RunUntil([] { return Sight::ScreenName() == "ClearPopup"; });
     const StageCellController& cell = *Museum().FocusedCell;
+    RunFrames(2);
+    ExpectFocusOn(10, 1.8f);
     const CuratorController& curator = *Museum().FocusedFloor().curator;
     RunUntil([&] { return curator.image->sprite == curator.pullSprites[0]; }, "the reach for the rope");
     EXPECT_TRUE(cell.curtain->IsActive());
@@ -205,6 +208,9 @@ TEST_F(MuseumTest, ACompletedFloorGetsItsWallpaperAndThenTheBackKeyWorks) {
     GiveGame(8, 1, 1);
     Launch();
     ClearAndGoOn();
+    RunUntil([] { return Sight::ScreenName() == "StageController"; });
+    RunFrames(2);
+    EXPECT_FALSE(FloorOf(8).wallPaper->sprite);
     RunUntil([] { return Player::Sees("Floor complete!"); }, "the banner");
     EXPECT_FALSE(Player::IsTakingInput());
     EXPECT_EQ(FloorOf(8).wallPaper->Object().Size().x, 0);

@@ -47,7 +47,8 @@ void FloorController::setupEnvironment() {
     curator->Hide();
     hallDecor->SetActive(floorValue->Maps.Count() == 1);
     wallPaper->Object().SetWidth(rectTrasnform->Size().x);
-    SetWallPaper(floorValue->NeedSetWallPaper());
+    // The curator has yet to hang it on a floor whose ceremony waits.
+    SetWallPaper(floorValue->NeedSetWallPaper() && !floorValue->IsNeedCompleteAnimation);
 }
 
 void FloorController::SetWallPaper(bool isHung) {
