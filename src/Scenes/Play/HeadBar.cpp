@@ -43,11 +43,11 @@ void BuildCounters(UIManager& hud, Node bar) {
 }
 
 Ref<RestoreWingController> BuildRestoreOffer(Node bar) {
-    const auto offer = Make<RestoreWingController>(bar, "RestoreOffer").At(146, 18).Hidden();
-    const auto button = BlankButton(offer, Face::Teal, "OnClicked").Size(72, 76);
+    const auto offer = Make<RestoreWingController>(bar, "RestoreOffer").At(126, 20).Hidden();
+    const auto button = BlankButton(offer, Face::Teal, "OnClicked").Size(72, 72);
     button.Calls(*offer, &RestoreWingController::OnClicked);
-    Icon(ContentOf(button), "wing", 50).Scale(-1, 1).At(2, 2);
-    Icon(button, "ads", 36).Anchor(Corner::BOTTOM_RIGHT).At(-6, 8);
+    Icon(ContentOf(button), "wing", 46).Scale(-1, 1).At(2, 2);
+    Icon(button, "ads", 36).Anchor(Corner::BOTTOM_RIGHT).At(-2, 12);
     offer->badgeText = CornerBadge(button, Theme::CORAL).count;
     return offer;
 }

@@ -18,7 +18,7 @@ namespace Kelmo {
 namespace {
 
 constexpr float BANNER_HEAD_HEIGHT = 150;
-constexpr float BANNER_BOTTOM_HEIGHT = 240;
+constexpr float BANNER_BOTTOM_HEIGHT = 300;
 
 void BuildClearBanner(NodeOf<UIManager> hud) {
     const Node head = EdgeBar(hud, "ClearHead", Corner::TOP, BANNER_HEAD_HEIGHT, Theme::CARPET);

@@ -42,8 +42,8 @@ NodeOf<HintButtonController> HelpButton(Node parent, Face face, std::string name
 
     const Node content = ContentOf(button);
     Picture(content, symbol).Size(46, 46).Pin(Corner::LEFT).At(10, 0);
-    const Node words = Column(content, -2).At(22, -1);
-    Label(words, {28, Colors::WHITE}, labelId).Size(80, 34)->style.wraps = false;
+    const Node words = Column(content, -2).At(20, -1);
+    Label(words, {26, Colors::WHITE}, labelId).Size(76, 32)->style.wraps = false;
 
     // Without a price the row is flat, and the label moves to the middle.
     const Node price = Row(words, 2);
@@ -63,7 +63,9 @@ void BuildHelpButtons(UIManager& hud, Node buttons) {
 
     const auto hint = HelpButton(helps, Face::Coral, "OnClickedHintButton", "hud_hint", "Icons/hint");
     hint->button->onClick.Wire({&hud, &UIManager::OnClickedHintButton});
-    hint->hintCountText = CornerBadge(hint->button->Object()).count;
+    const Badge badge = CornerBadge(hint->button->Object());
+    badge.disc.At(0, -2);
+    hint->hintCountText = badge.count;
     hud.hintButton = hint;
 
     const auto light = Picture(hint, "Hud/halo").Stretch(-14).Hidden();

@@ -80,7 +80,7 @@ Ref<LocalAdsController> BuildHouseAdPanel(Node canvas) {
     panel->closeButton = close;
     panel->closeText = Label(ContentOf(close), Theme::TITLE).Tint(Colors::WHITE).Stretch();
     // Paler than this, the countdown would be hard to read.
-    close->tints.disabled = {0.8f, 0.8f, 0.8f, 0.85f};
+    close->tints.disabled = {0.9f, 0.9f, 0.9f, 1};
     return panel;
 }
 

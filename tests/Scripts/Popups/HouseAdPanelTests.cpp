@@ -51,7 +51,8 @@ TEST_F(HouseAdPanelTest, WithoutACandidateItShowsTheGameAndClosesOnlyAfterItsCou
 
 TEST_F(HouseAdPanelTest, ItDrawsAmongTheOtherAppsOfTheLanguage) {
     Build({"id=own; title=Own", "id=a; title=A", "id=b; title=B; languages=Korean, ENGLISH",
-           "id=c; title=C; languages=Korean", "title=No id", "id=d; title=D; button=red", "id=e; title=E; icon=nowhere"});
+           "id=c; title=C; languages=Korean", "title=No id", "id=d; title=D; button=red",
+           "id=e; title=E; icon=nowhere"});
     std::set<std::string> shown;
     for (int open = 0; open < 40; ++open) {
         panel->Open(0);

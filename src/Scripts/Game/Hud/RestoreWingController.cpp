@@ -38,7 +38,10 @@ void RestoreWingController::CheckPerfect() {
         return;
     }
     const bool isPerfect = stage->IsPerfectOnPlying();
-    if (lastIsPerfect && !isPerfect && !Object().IsActive()) {
+    if (isPerfect) {
+        // A hint that moves a wrong piece spoils the game only until it ends.
+        Hide();
+    } else if (lastIsPerfect && !Object().IsActive()) {
         Object().SetActive(true);
         resetCounting(0);
     }

@@ -39,10 +39,21 @@ TEST_F(RestoreOfferTest, ItRunsOutAndIsNotMadeToABeginner) {
 
     LaunchGame(6);
     WasteAMove();
-    RunSeconds(20.3);
+    const Text& badge = *Hud().restoreWing->badgeText;
+    EXPECT_EQ(badge.GetText(), "20");
+    RunUntil([&] { return badge.GetText() == "0"; });
     EXPECT_TRUE(IsOffered());
-    EXPECT_EQ(Hud().restoreWing->badgeText->GetText(), "0");
-    RunSeconds(1);
+    RunSeconds(1.1);
+    EXPECT_FALSE(IsOffered());
+}
+
+TEST_F(RestoreOfferTest, AHintThatKeepsTheGamePerfectLeavesNoOffer) {
+    EditSaves([] { GameService::Goods().AddHint(1); });
+    LaunchGame(6);
+    PutWrongPiece();
+    player.TapWhenShown("OnClickedHintButton");
+    player.Idle();
+    EXPECT_TRUE(Stage().IsPerfectOnPlying());
     EXPECT_FALSE(IsOffered());
 }
 

@@ -96,7 +96,9 @@ TEST_F(TutorialTest, EachOfTheFirstFourPicturesTeachesItsStep) {
 }
 
 TEST_F(TutorialTest, OnlyAStepThatIsRememberedOnItsButtonComesAgainAfterQuitting) {
+    GiveGame(1, 1, 2);
     Launch();
+    ASSERT_TRUE(Tutorial().IsTeaching());
     Launch();
     EXPECT_FALSE(Tutorial().IsTeaching());
 
