@@ -1,19 +1,14 @@
 #pragma once
 
-#include "Play/Tests/PlayTest.h"
-#include "Scripts/Data/GameService.h"
-#include "Scripts/Data/Stage/StageModel.h"
-#include "Scripts/Game/Controllers/BoardController.h"
+#include "Play/Tests/Puzzle/PuzzleTest.h"
 #include "Scripts/Game/Hud/UIManager.h"
 
 namespace Kelmo {
 
 /// For tests of what surrounds the board.
-class HudTest : public PlayTest {
+class HudTest : public PuzzleTest {
 protected:
-    static GameManager& Game() { return UIFlow::Instance().GetUI<GameManager>(); }
     static UIManager& Hud() { return *Game().uiManager; }
-    static StageModel& Stage() { return *Game().Stage(); }
     static int WaitingPieces() { return Stage().PieceListInPicker().Count(); }
 
     /// Opens on a new game of the picture after those that are cleared.
