@@ -102,15 +102,23 @@ void UIManager::BindGemCounter() {
         const ResourceManager& resources = ResourceManager::Instance();
         icon.sprite = earned.AsInt() == total ? resources.CheckBoxOn : resources.CheckBoxOff;
     };
-    gemText->SetText(fmt::format("{}/{}", game.EarnedGem.AsInt(), total));
+    ShowGemCount();
     binder.BindModelToController(game.EarnedGem, {gemIcon, showIcon}, true);
+}
+
+void UIManager::ShowGemCount() {
+    if (stage) {
+        const PlayingStageEntity& game = *stage->PlayingStageEntity;
+        gemText->SetText(fmt::format("{}/{}", game.EarnedGem.AsInt(), game.TotalGem.AsInt()));
+    }
 }
 
 void UIManager::TakeGem(Vec2 position) {
     const PlayingStageEntity& game = *stage->PlayingStageEntity;
+    // Each gem writes its own number as it lands, and one that set out earlier may land later.
     GemEffectManager::Instance().TakeGoods(game.EarnedGem.AsInt(), 1, position, ResourceManager::Instance().IconDia,
                                            gemIcon->Object(), gemText, GEM_CURVE_OFFSET, GEM_SPEED,
-                                           "{0}/" + game.TotalGem.AsString());
+                                           "{0}/" + game.TotalGem.AsString()).SubscribeComplete({this, &UIManager::ShowGemCount});
 }
 
 void UIManager::Update() {

@@ -102,6 +102,7 @@ private:
     void ShowGradeMarks();
     void ShowWings();
     void BindGemCounter();
+    void ShowGemCount();
     void OnChangedControlBlock();
     bool CanPause() const;
 

@@ -13,10 +13,13 @@ class HouseAdPanelTest : public AppTest {
 protected:
     void Build(std::vector<std::string> apps) {
         settings.values["house_ads.apps"] = std::move(apps);
+        settings.values["store.url"] = std::string("https://store.test/?id=");
         info.identifier = "own";
         Relaunch();
         Await(TableService::LoadAsync());
-        panel = BuildHouseAdPanel(Node(SceneObject::Create("Canvas")).Size(Theme::REFERENCE_SIZE));
+        const Node canvas = Node(SceneObject::Create("Canvas")).Size(Theme::REFERENCE_SIZE).Hidden();
+        panel = BuildHouseAdPanel(canvas);
+        canvas->SetActive(true);
     }
 
     std::string ShownTitle() const { return panel->title->GetText(); }
