@@ -6,9 +6,9 @@
 #include "Runtime/Analytics/Analytics.h"
 #include "Runtime/Extensions/ZefUtilExtensions.h"
 #include "Runtime/LocalAds/LocalAdsService.h"
+#include "Runtime/Pages/BackKey.h"
 #include "Runtime/Publishing/PublishingUtil.h"
 #include "Runtime/Tween/Countdown.h"
-#include "Runtime/UIFlow/UIFlow.h"
 
 namespace Kelmo {
 namespace {
@@ -72,9 +72,7 @@ void LocalAdsController::Show(int seconds, Action<AdsResult> callback) {
 }
 
 void LocalAdsController::Open(int enableCloseDealy) {
-    UIFlow::Instance().BackupBackKeyAction();
-    UIFlow::Instance().SetBackKeyAction({});
-
+    BackKey::Suspend();
     SelectApp();
     const LocalAdsData* app = SelectedApp();
     Analytics::Event("LocalAds_Open", {{"CloseDelay", enableCloseDealy}, {"AppId", app ? app->GooglePlayAppId : ""}});
@@ -91,7 +89,7 @@ void LocalAdsController::Open(int enableCloseDealy) {
 }
 
 void LocalAdsController::Close() {
-    UIFlow::Instance().RestoreBackKeyAction();
+    BackKey::Restore();
     Object().SetActive(false);
     closeText->SetText(CLOSE_MARK);
     std::exchange(closeAction, {})();

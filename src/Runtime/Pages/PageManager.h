@@ -20,6 +20,7 @@ public:
     /// In place of all loaded scenes. The stack is left as it is.
     static void LoadScene(std::string sceneName);
 
+    bool HasController() const { return !sceneStack.empty() && sceneStack.back().controller; }
     /// Throws when there is none.
     PageController& CurrentController() const { return ControllerAt(0); }
     void LogScene() const;

@@ -1,5 +1,6 @@
 #include "Scenes/Popups/HouseAdPanel.h"
 
+#include "Engine/Core/Settings.h"
 #include "Scenes/Kit/Screens.h"
 
 #include <fmt/format.h>
@@ -61,6 +62,7 @@ void BuildAppView(NodeOf<LocalAdsController> panel) {
     BuildFact(card, 190, panel->appInfoPriceTitle, panel->appInfoPrice);
 
     const auto download = TapArea(card, "Down").Size(440, 92).At(0, -380).Calls(*panel, &LocalAdsController::Down);
+    download.Object().SetActive(!Settings::Current().String("store.url").empty());
     panel->ButtonColorTargets = {Panel(download, Colors::BLACK).Stretch()};
     panel->downloadText = Label(download, Theme::HEADING).Tint(Colors::WHITE);
 }

@@ -116,9 +116,10 @@ void UIManager::ShowGemCount() {
 void UIManager::TakeGem(Vec2 position) {
     const PlayingStageEntity& game = *stage->PlayingStageEntity;
     // Each gem writes its own number as it lands, and one that set out earlier may land later.
-    GemEffectManager::Instance().TakeGoods(game.EarnedGem.AsInt(), 1, position, ResourceManager::Instance().IconDia,
-                                           gemIcon->Object(), gemText, GEM_CURVE_OFFSET, GEM_SPEED,
-                                           "{0}/" + game.TotalGem.AsString()).SubscribeComplete({this, &UIManager::ShowGemCount});
+    GemEffectManager::Instance()
+        .TakeGoods(game.EarnedGem.AsInt(), 1, position, ResourceManager::Instance().IconDia, gemIcon->Object(), gemText,
+                   GEM_CURVE_OFFSET, GEM_SPEED, "{0}/" + game.TotalGem.AsString())
+        .SubscribeComplete({this, &UIManager::ShowGemCount});
 }
 
 void UIManager::Update() {
