@@ -33,7 +33,7 @@ void BuildGameScene(Node root) {
     const auto museum = BuildMuseum(canvas, managers.sound);
     GameManager& game = BuildPlayScreen(canvas, managers.sound);
     game.directTransition = BuildFrameEffects(canvas, game.board, managers.sound);
-    BuildPicturePopups(canvas);
+    BuildPicturePopups(canvas, museum);
     MenuBarController& menuBar = BuildMenuBar(canvas);
     museum->menuBar = menuBar;
     menuBar.stageController = museum;

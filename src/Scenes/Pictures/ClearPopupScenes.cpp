@@ -53,9 +53,11 @@ void BuildClearButtons(Node row, ClearPopup& popup) {
 
 } // namespace
 
-void BuildClearPopup(Node canvas) {
+void BuildClearPopup(Node canvas, Node museum) {
     auto [popup, panel] = CarpetPopup<ClearPopup>(canvas);
     popup.confetti = BuildConfetti(canvas);
+    // It outlasts the popup, but must not rain on the next game.
+    popup.confetti->Object().SetParent(*museum, Keep::Local);
 
     const Node result = Column(panel, 20).At(0, 62);
     popup.TitleImage = Fill(result);
@@ -96,7 +98,7 @@ void BuildAllClearPopup(Node canvas) {
     Icon(crown, "crown", 160);
     RightWing(crown, 96);
     Label(panel, Theme::BODY, "all_clear_text").Size(500, 130).At(0, -55);
-    PrimaryButton(panel, "OnClickedOKButton", "popup_ok").At(0, -205).Calls(popup, &AllClearPopup::OnClickedOKButton);
+    PrimaryButton(panel, "OnClickedOKButton", "confirm").At(0, -205).Calls(popup, &AllClearPopup::OnClickedOKButton);
 }
 
 } // namespace Kelmo

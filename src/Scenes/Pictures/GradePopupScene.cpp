@@ -23,7 +23,7 @@ Ref<GradeButtonController> GradeCard(Node row) {
     card.artwork = Artwork(*card.artworkLayer);
     card.marks = Marks(Row(button, 0).At(0, -26), "star", GRADE_COUNT, 46);
     card.levelText = Label(button, Theme::BODY).Width(CARD_SIZE.x - 16).At(0, -78);
-    card.lockIcon = Icon(button, "lock", 72).At(0, -48);
+    card.lockIcon = Icon(button, "lock", 68).At(56, 32);
 
     const Node reward = Row(button, 6).At(0, -134);
     card.checkBox = Icon(reward, "dia", 44);

@@ -14,10 +14,13 @@ constexpr Vec2Int HEART_SIZE{8, 6};
 constexpr Vec2Int LEFT_GAP{1, 1};
 constexpr Vec2Int RIGHT_GAP{5, 3};
 
+constexpr Color SHINE = Color::Hex(0xffb3c1);
+constexpr Color SKY = Color::Hex(0xa9dcf2);
+
 constexpr float TILE = 48;
 constexpr float BOARD_Y = 90;
 constexpr float TRAY_Y = -150;
-constexpr float TARGET_ALPHA = 0.3f;
+constexpr float TARGET_ALPHA = 0.2f;
 constexpr float MARK_SIZE = 64;
 constexpr Vec2 HAND_REST{200, TRAY_Y};
 
@@ -29,9 +32,9 @@ constexpr float READING_TIME = 1.8f;
 Color ColorAt(Vec2Int cell) {
     switch (HEART.at(static_cast<size_t>(cell.y)).at(static_cast<size_t>(cell.x))) {
     case 'r': return Theme::CORAL;
-    case 'p': return Theme::CREAM;
+    case 'p': return SHINE;
     case 'd': return Theme::CARPET;
-    default: return Theme::TEAL;
+    default: return SKY;
     }
 }
 
@@ -95,11 +98,11 @@ public:
     explicit Demonstration(Node stage)
         : first(BuildPiece(stage, LEFT_GAP, -80)),
           second(BuildPiece(stage, RIGHT_GAP, 80)),
-          wrongMark(Panel(first.node, Theme::INK, Shape::Circle).Size(56, 56)),
+          wrongMark(Panel(first.node, Theme::INK, Shape::Circle).Size(52, 52).At(TILE, TILE)),
           normal{Caption(stage, "quest_normal", Theme::MUTED), BuildAward(stage, false)},
           perfect{Caption(stage, "quest_perfect", Theme::TEAL), BuildAward(stage, true)},
           hand(Picture(stage, "UI/hand").Pivot({0.38f, 0.92f})) {
-        Glyph(wrongMark, "close", 36);
+        Glyph(wrongMark, "close", 32);
     }
 
     void AuthorInto(TweenPool& pool) const {

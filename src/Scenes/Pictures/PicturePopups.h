@@ -6,16 +6,16 @@
 namespace Kelmo {
 
 void BuildGradePopup(Node canvas);
-void BuildClearPopup(Node canvas);
+void BuildClearPopup(Node canvas, Node museum);
 void BuildLevelCompletePopup(Node canvas);
 void BuildAllClearPopup(Node canvas);
 void BuildViewerPopup(Node canvas);
 void BuildGradeInfoPopup(Node canvas);
 void BuildGradeTutorialPopup(Node canvas);
 
-inline void BuildPicturePopups(Node canvas) {
+inline void BuildPicturePopups(Node canvas, Node museum) {
     BuildGradePopup(canvas);
-    BuildClearPopup(canvas);
+    BuildClearPopup(canvas, museum);
     BuildLevelCompletePopup(canvas);
     BuildAllClearPopup(canvas);
     BuildViewerPopup(canvas);

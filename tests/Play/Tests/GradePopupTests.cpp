@@ -59,7 +59,7 @@ TEST_P(GradePopupTest, TheLockedThirdGradeDemonstratesTheQuestAndLeavesTheBackKe
     // The second opening finds the demonstration cut off in its other half.
     for (int opening = 0; opening < 2; ++opening) {
         TapTo("Hard", "GradeTutorialPopup");
-        EXPECT_TRUE(player.Sees("Clear grade 2 perfectly to open grade 3"));
+        EXPECT_TRUE(player.Sees("Clear grade 2 perfectly\nto open grade 3"));
         EXPECT_TRUE(player.Sees("moved twice"));
         for (const char* caption : {"One move each", "moved twice", "One move each"}) {
             RunUntil([&] { return player.Sees(caption); }, caption);
