@@ -3,7 +3,7 @@
 #include "Engine/Core/Required.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Application.h"
-#include "Runtime/DB/Storage/ResourceStorage.h"
+#include "Runtime/DB/Core/TableService.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/UI/Pictures/SharePageMaker.h"
 
@@ -12,12 +12,30 @@
 namespace Kelmo {
 namespace {
 
-/// Only this table, so that the player's saves are left alone.
-void LoadPictures() {
-    auto& pictures = GameService::Instance().MapTable;
-    ResourceStorage::GetInstance().Load(pictures, {}, ResourceStorageParameter{"Data/MapValue.xml"});
-    if (pictures.IsEmpty()) {
-        throw std::runtime_error("The picture table cannot be read");
+/// Loading the tables counts as a launch, so it gets a data folder of its own and leaves the player's saves alone.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        if (!mkdtemp(path.data())) {
+            throw FileError("Cannot make " + path);
+        }
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::string path = std::filesystem::temp_directory_path() / "kelmo-share-XXXXXX";
+};
+
+void Await(Application& application, const Task<Result>& load) {
+    while (!load.IsDone()) {
+        application.RunFrame();
+    }
+    if (!load.GetResult().IsSuccess()) {
+        throw std::runtime_error("The tables cannot be loaded");
     }
 }
 
@@ -30,10 +48,15 @@ void WriteImages() {
 }
 
 int MakePages(const Launch& launch) {
+    const ScratchFolder scratch;
+    AppInfo info = launch.info;
+    info.dataFolder = scratch.path;
     const HeadlessHost host;
+    Application application(host.AsHost(), info, launch.settings);
+    Await(application, TableService::LoadAsync());
+    Await(application, GameService::Instance().LoadTablesAsync());
+
     host.system->onLog.Add([](const LogEntry& entry) { fmt::print("{}\n", entry.message); });
-    const Application application(host.AsHost(), launch.info, launch.settings);
-    LoadPictures();
     SharePageMaker::Make();
     WriteImages();
     return EXIT_SUCCESS;

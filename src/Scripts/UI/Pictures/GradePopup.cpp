@@ -57,11 +57,11 @@ void GradePopup::ShowPicture(int mapNo) {
                                         {"SelectMapOrder", Required(mapValue).Order.AsInt()},
                                         {"IsSetup", TableService::IsSetup()}});
     zoomIcon->SetActive(mapValue->IsCleared());
-    OfferPausedGame(!startCallback && mapValue->Entity().HasSavedFile());
+    setEnabledSavingButton(!startCallback && mapValue->Entity().HasSavedFile());
     setEnabledLevels();
 }
 
-void GradePopup::OfferPausedGame(bool isOffered) const {
+void GradePopup::setEnabledSavingButton(bool isOffered) const {
     savingLayer->SetActive(isOffered);
     gradeButtonLayer->SetActive(!isOffered);
 }

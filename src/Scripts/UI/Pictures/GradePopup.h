@@ -20,7 +20,7 @@ public:
     void SetStartCallback(Action<const std::shared_ptr<StageModel>&> callback) { startCallback = std::move(callback); }
 
     void StartSaving();
-    void StartNew() const { OfferPausedGame(false); }
+    void StartNew() const { setEnabledSavingButton(false); }
     void OpenViewer() const;
     void Close();
     static void BackToStageList() { OpenMuseum(); }
@@ -35,7 +35,7 @@ public:
 
 private:
     void ShowPicture(int mapNo);
-    void OfferPausedGame(bool isOffered) const;
+    void setEnabledSavingButton(bool isOffered) const;
     void setEnabledLevels();
     /// What the button of a locked grade does instead of starting it; empty for an open one.
     Action<int> RefusalOf(int gradeIndex) const;
