@@ -1,12 +1,10 @@
 #include "Desktop/CurlHttpClient.h"
 
-#include "Desktop/SystemClock.h"
+#include "Desktop/RealTimePacer.h"
 #include "Engine/Core/Strings.h"
 
 #include <curl/curl.h>
 #include <fmt/format.h>
-
-#include <cmath>
 
 namespace Kelmo {
 namespace {
@@ -18,8 +16,7 @@ class CurlTransfer : public IHttpTransfer {
 public:
     CurlTransfer(const HttpRequest& request, const HttpLimits& limits, std::shared_ptr<const IClock> clock)
         : maxReplyBytes(limits.replyBytes),
-          steppedClock(std::move(clock)),
-          clockOffset(steppedClock ? steppedClock->Now() - realClock.Now() : 0) {
+          pacer(std::move(clock)) {
         if (!easy || !multi) {
             throw std::bad_alloc();
         }
@@ -40,11 +37,11 @@ public:
             if (const CURLMsg* ending = curl_multi_info_read(multi.get(), &count)) {
                 return Finish(ending->data.result);
             }
-            const double lead = steppedClock ? steppedClock->Now() - clockOffset - realClock.Now() : 0;
-            if (lead <= 0) {
+            const auto lead = static_cast<int>(pacer.Lead().count());
+            if (lead == 0) {
                 return std::nullopt;
             }
-            curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(std::ceil(lead * 1000)), nullptr);
+            curl_multi_poll(multi.get(), nullptr, 0, lead, nullptr);
         }
     }
 
@@ -133,11 +130,7 @@ private:
     HttpResponse response;
     size_t replyBytes = 0;
     size_t maxReplyBytes;
-
-    SystemClock realClock;
-    std::shared_ptr<const IClock> steppedClock;
-    /// The stepped clock minus the real one, when the transfer began.
-    double clockOffset;
+    RealTimePacer pacer;
 };
 
 } // namespace

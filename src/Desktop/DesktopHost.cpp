@@ -4,6 +4,7 @@
 #include "Desktop/DesktopSystem.h"
 #include "Desktop/Display/Window.h"
 #include "Desktop/PosixFileSystem.h"
+#include "Desktop/PosixSocketClient.h"
 #include "Desktop/SdlAudioOutput.h"
 #include "Desktop/SystemClock.h"
 
@@ -23,6 +24,7 @@ Host OpenDesktopHost(const AppInfo& info) {
     host.clock = std::make_shared<SystemClock>();
     host.files = std::make_shared<PosixFileSystem>();
     host.http = std::make_shared<CurlHttpClient>();
+    host.sockets = std::make_shared<PosixSocketClient>();
     host.system = std::make_shared<DesktopSystem>();
     return host;
 }

@@ -21,6 +21,7 @@ Host HeadlessHost::AsHost() const {
         .images = images,
         .http = http,
         .input = input,
+        .sockets = sockets,
         .system = system,
     };
 }

@@ -6,6 +6,7 @@
 #include "Desktop/Headless/HeadlessDisplay.h"
 #include "Desktop/Headless/RecordingAudio.h"
 #include "Desktop/PosixFileSystem.h"
+#include "Desktop/PosixSocketClient.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Host/IClock.h"
 #include "Engine/Host/IInputSource.h"
@@ -67,6 +68,7 @@ struct HeadlessHost {
     std::shared_ptr<IImageCodec> images = std::make_shared<SdlImageCodec>();
     std::shared_ptr<IHttpClient> http = std::make_shared<CurlHttpClient>(clock);
     std::shared_ptr<ScriptedInput> input = std::make_shared<ScriptedInput>();
+    std::shared_ptr<ISocketClient> sockets = std::make_shared<PosixSocketClient>(clock);
     std::shared_ptr<RecordingSystem> system = std::make_shared<RecordingSystem>();
 };
 

@@ -14,6 +14,7 @@ class IFont;
 class IImageCodec;
 class IHttpClient;
 class IInputSource;
+class ISocketClient;
 class ISystem;
 
 /// Everything outside the application. Nothing above this layer touches the operating system in any other way.
@@ -29,6 +30,7 @@ struct Host {
     std::shared_ptr<IImageCodec> images;
     std::shared_ptr<IHttpClient> http;
     std::shared_ptr<IInputSource> input;
+    std::shared_ptr<ISocketClient> sockets;
     std::shared_ptr<ISystem> system;
 };
 

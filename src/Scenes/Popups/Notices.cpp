@@ -5,15 +5,11 @@
 #include "Scripts/UI/Popups/ExitPopup.h"
 
 namespace Kelmo {
-namespace {
 
-/// Standing on the panel's upper edge.
-void AddCurator(Node panel) {
+Node AddCurator(Node panel) {
     constexpr float SCALE = 8;
-    PixelArt(panel, "Curator/stand", SCALE).Anchor(Corner::TOP).Pivot(Corner::BOTTOM).At(170, 0);
+    return PixelArt(panel, "Curator/stand", SCALE).Anchor(Corner::TOP).Pivot(Corner::BOTTOM).At(170, 0);
 }
-
-} // namespace
 
 void BuildConfirmPopup(Node canvas) {
     auto [popup, panel] = Dialog<ConfirmPopup>(canvas, {580, 400}, Depth::NOTICE);

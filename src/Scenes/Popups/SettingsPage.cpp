@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Settings.h"
 #include "Scenes/Kit/Page.h"
+#include "Scenes/Popups/MessagePopup.h"
 #include "Scripts/Util/SoundManager.h"
 
 namespace Kelmo {
@@ -64,6 +65,7 @@ struct Link {
 
 constexpr std::array LINKS{
     Link{"OpenInfo", &SettingPopup::OpenInfo, "settings_grades", "Glyphs/info", ""},
+    Link{"OnClickedDataTransferButton", &SettingPopup::OnClickedDataTransferButton, "settings_transfer", "Glyphs/transfer", ""},
     Link{"OpenTermOfUse", &SettingPopup::OpenTermOfUse, "settings_terms", "Glyphs/page", "store.site_url"},
     Link{"OnClickedSorvid", &SettingPopup::OnClickedSorvid, "settings_follow", "Glyphs/share", "store.social_url"},
     Link{"EsterEgg", &SettingPopup::EsterEgg, "settings_review", "Glyphs/heart", "store.url"},
@@ -108,6 +110,7 @@ SettingPopup& BuildSettingsPage(Node canvas, SoundManager& soundManager) {
 
     AddLinks(popup, column);
     popup.versionText = Label(body, {Theme::MIN_FONT_SIZE, Theme::MUTED}).DockBottom(56);
+    popup.commonPopup = BuildMessagePopup(canvas);
     return popup;
 }
 

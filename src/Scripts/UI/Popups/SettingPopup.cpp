@@ -76,4 +76,10 @@ void SettingPopup::EsterEgg() {
     PublishingUtil::OpenReview(AppInfo::Current().identifier, Settings::Current().String("store.second_store_id"));
 }
 
+void SettingPopup::OnClickedDataTransferButton() {
+    const Settings& settings = Settings::Current();
+    dataMigrator.Start(commonPopup, settings.String("transfer.app_id"), settings.String("transfer.key"),
+                       settings.String("transfer.url"));
+}
+
 } // namespace Kelmo

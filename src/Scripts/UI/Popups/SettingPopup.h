@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Text.h"
+#include "Runtime/DataMigration/DataMigrationUtil.h"
 #include "Runtime/UI/Scripts/Group/RadioButtonGroup.h"
 #include "Runtime/UIFlow/Screen.h"
 
@@ -23,6 +24,7 @@ public:
     void OnClickedSorvid();
     /// Asks for a review in the store.
     void EsterEgg();
+    void OnClickedDataTransferButton();
 
     Ref<SoundManager> soundManager;
     Ref<CheckButtonWithChangeSprite> soundCheckButton;
@@ -32,11 +34,16 @@ public:
     Ref<RadioButtonGroup> visibleCharacterOnBackType;
     /// Whether pieces show those marks too.
     Ref<RadioButtonGroup> isVisibleCharacterOnBlock;
+    /// For the dialogues of the data transfer.
+    Ref<CommonPopup> commonPopup;
     Ref<Text> versionText;
 
 protected:
     /// Not `Awake`: the groups announce their choice when they wake, and that is no choice of the player's.
     void Start() override;
+
+private:
+    ZefUtil::DataMigration::DataMigrationUtil dataMigrator;
 };
 
 } // namespace Kelmo
