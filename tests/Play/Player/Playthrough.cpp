@@ -1,14 +1,13 @@
 #include "Play/Player/Playthrough.h"
 
 #include "Play/Player/Saves.h"
-#include "Scenes/Scenes.h"
 #include "Scripts/Data/Stage/StageModel.h"
 
 namespace Kelmo {
 
-void Playthrough::Launch() {
+void Playthrough::Launch(FirstScreen first) {
     Relaunch();
-    StartGame(FirstScreen::Game);
+    StartGame(first);
     player.Idle();
 }
 

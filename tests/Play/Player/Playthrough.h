@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Play/Player/Player.h"
+#include "Scenes/Scenes.h"
 #include "Support/Sandbox.h"
 
 namespace Kelmo {
@@ -9,7 +10,7 @@ namespace Kelmo {
 class Playthrough : public Sandbox {
 public:
     /// Launches the game, after quitting it if it runs, and idles on the screen that it opens with.
-    void Launch();
+    void Launch(FirstScreen first = FirstScreen::Game);
 
     // These prepare the next launch.
     /// Quits the game, loads its tables and lets `edit` change and save them.

@@ -38,6 +38,8 @@ public:
     Vec2Int Size() const;
 
     // Pieces and their rules: BoardControllerRules.cpp.
+    /// Also on a scaled board. Truncates as `GetCoordinateAt` does.
+    Vec2Int GetCellUnder(Vec2 worldPosition) const;
     PieceModelPtr GetPieceAt(Vec2 worldPosition) const;
     int PieceCount() const;
     /// From the list; its view stays.

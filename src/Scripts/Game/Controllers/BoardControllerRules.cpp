@@ -32,8 +32,12 @@ std::vector<PieceModelPtr> PiecesInView(IBoardModel& model, Test test) {
 
 } // namespace
 
+Vec2Int BoardController::GetCellUnder(Vec2 worldPosition) const {
+    return GetCoordinateAt(Object().WorldToLocal(worldPosition).value());
+}
+
 PieceModelPtr BoardController::GetPieceAt(Vec2 worldPosition) const {
-    const Vec2Int cell = GetCoordinateAt(worldPosition - Object().WorldPosition());
+    const Vec2Int cell = GetCellUnder(worldPosition);
     return BoardModel().PieceListOnBoard().Find(
         [&](const PieceModel& piece) { return piece.GetPixelOnBoard(cell.x, cell.y) != nullptr; });
 }
