@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Play/Player/Dice.h"
 #include "Play/Player/Solver.h"
-
-#include <random>
 
 namespace Kelmo {
 
@@ -13,16 +12,22 @@ public:
     Monkey(Player& player, Driver& driver, uint64_t seed)
         : player(player), driver(driver), hands(player, driver), dice(seed) {}
 
+    /// Acts, between two rests.
     void Play(int actionCount);
+    /// Stops in the middle of whatever the last action set off, with no finger down.
+    void Act(int actionCount);
+    /// Waits until the game takes input again, and checks it.
+    void Rest();
 
 private:
     struct Habit {
+        std::string_view name;
         int weight;
         void (Monkey::*act)();
     };
 
+    void ActOnce();
     const Habit& PickHabit();
-    void Rest();
     void CheckLog();
 
     void TapButton();
@@ -41,17 +46,14 @@ private:
     /// Rests, and tells whether a picture is then being played.
     bool CanPlay();
     void Poke(Vec2 position, int finger = 0);
-    int Below(int limit) { return static_cast<int>(dice() % static_cast<uint64_t>(limit)); }
-    bool OneIn(int count) { return Below(count) == 0; }
     Vec2 AnyPoint();
     Vec2 AnyButton();
 
     Player& player;
     Driver& driver;
     Solver hands;
-    std::mt19937_64 dice;
-    /// How much of the driver's log has been checked.
-    size_t checkedLines = driver.log.size();
+    Dice dice;
+    int actionNumber = 0;
 };
 
 } // namespace Kelmo
