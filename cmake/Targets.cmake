@@ -6,10 +6,6 @@ set(KELMO_PRECOMPILED_HEADERS
 # Gives a target every source file below a folder, and the precompiled headers (ours and any further ones named).
 function(kelmo_sources target folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${folder}/*.cpp")
-    if(NOT sources)
-        file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/Empty.cpp" CONTENT "")
-        set(sources "${PROJECT_BINARY_DIR}/Empty.cpp")
-    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${KELMO_PRECOMPILED_HEADERS} ${ARGN})
 endfunction()

@@ -15,8 +15,7 @@ constexpr int FIRST_ERROR_STATUS = 400;
 class CurlTransfer : public IHttpTransfer {
 public:
     CurlTransfer(const HttpRequest& request, const HttpLimits& limits, std::shared_ptr<const IClock> clock)
-        : maxReplyBytes(limits.replyBytes),
-          pacer(std::move(clock)) {
+        : maxReplyBytes(limits.replyBytes), pacer(std::move(clock)) {
         if (!easy || !multi) {
             throw std::bad_alloc();
         }

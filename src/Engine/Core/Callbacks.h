@@ -1,11 +1,15 @@
 #pragma once
 
 #include "Engine/Core/Action.h"
+#include "Engine/Core/Counted.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace Kelmo {
+
+/// Names the entries of all lists of callbacks, for counting them.
+struct Subscription;
 
 /// The one list of callbacks. A call runs them in order, over the list as it stood when the call began, so a callback
 /// may change the list or destroy its holder. Calling allocates nothing.
@@ -65,6 +69,7 @@ private:
     struct Entry {
         Action<Args...> action;
         bool isWired;
+        [[no_unique_address]] Counted<Subscription> counted;
     };
     using List = std::vector<Entry>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Bitmap.h"
+#include "Engine/Core/Counted.h"
 
 #include <memory>
 #include <string>
@@ -38,6 +39,7 @@ private:
 
     Bitmap bitmap;
     uint64_t contentId;
+    [[no_unique_address]] Counted<Texture> counted;
 };
 
 } // namespace Kelmo

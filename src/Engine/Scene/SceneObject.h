@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Counted.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 
@@ -174,6 +175,7 @@ private:
     ComponentList components;
     bool isActive = true;
     bool isActiveInHierarchy = false;
+    [[no_unique_address]] Counted<SceneObject> counted;
 };
 
 } // namespace Kelmo

@@ -16,8 +16,8 @@ constexpr int MAX_QUOTED_LINES = 4;
 /// As much of a server's text as leaves the dialogue's button on the screen.
 std::string Excerpt(std::string_view text) {
     std::string_view rest = text;
-    for (int characters = 0, lines = 0;
-         !rest.empty() && characters < MAX_QUOTED_CHARACTERS && lines < MAX_QUOTED_LINES; ++characters) {
+    for (int characters = 0, lines = 0; !rest.empty() && characters < MAX_QUOTED_CHARACTERS && lines < MAX_QUOTED_LINES;
+         ++characters) {
         lines += PopCodePoint(rest) == '\n' ? 1 : 0;
     }
     return std::string(text.substr(0, text.size() - rest.size())) + (rest.empty() ? "" : "...");
@@ -90,8 +90,9 @@ Task<> DataMigrationUtil::ExportAsync() {
         co_return;
     }
     // No stray tap may take the code away before it has been noted.
-    ShowBlocking("Backup complete\n\n" + reply.backupId +
-                 "\n\nEnter the code above\non the device to be migrated\nBackup data will be deleted\nafter 24 hours.");
+    ShowBlocking(
+        "Backup complete\n\n" + reply.backupId +
+        "\n\nEnter the code above\non the device to be migrated\nBackup data will be deleted\nafter 24 hours.");
     UIFlow::Instance().SetBackKeyAction(CloseAction());
 }
 

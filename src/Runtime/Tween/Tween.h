@@ -151,6 +151,7 @@ private:
     std::vector<Child> childDataList;
     size_t sequanceIndex = 0;
     std::source_location caller;
+    [[no_unique_address]] Counted<Tween> counted;
 };
 
 } // namespace Kelmo

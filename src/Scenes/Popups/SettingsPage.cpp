@@ -65,7 +65,8 @@ struct Link {
 
 constexpr std::array LINKS{
     Link{"OpenInfo", &SettingPopup::OpenInfo, "settings_grades", "Glyphs/info", ""},
-    Link{"OnClickedDataTransferButton", &SettingPopup::OnClickedDataTransferButton, "settings_transfer", "Glyphs/transfer", ""},
+    Link{"OnClickedDataTransferButton", &SettingPopup::OnClickedDataTransferButton, "settings_transfer",
+         "Glyphs/transfer", ""},
     Link{"OpenTermOfUse", &SettingPopup::OpenTermOfUse, "settings_terms", "Glyphs/page", "store.site_url"},
     Link{"OnClickedSorvid", &SettingPopup::OnClickedSorvid, "settings_follow", "Glyphs/share", "store.social_url"},
     Link{"EsterEgg", &SettingPopup::EsterEgg, "settings_review", "Glyphs/heart", "store.url"},

@@ -7,14 +7,9 @@ namespace Kelmo {
 /// What one clear came to. It is the clear popup's parameter and the data of the event "ClearStage".
 struct ClearParam {
     EventData ToEventData() const {
-        return {{"No", no},
-                {"MapOrder", mapOrder},
-                {"IsPerfect", isPerfect},
-                {"Grade", grade},
-                {"Time", time},
-                {"RewardGem", rewardGem},
-                {"SessionCount", sessionCount},
-                {"CompleteCount", completeCount}};
+        return {
+            {"No", no},     {"MapOrder", mapOrder},   {"IsPerfect", isPerfect},       {"Grade", grade},
+            {"Time", time}, {"RewardGem", rewardGem}, {"SessionCount", sessionCount}, {"CompleteCount", completeCount}};
     }
 
     int no = 0;

@@ -41,7 +41,8 @@ void StartBigPicture(Dice& dice) {
 
 } // namespace
 
-RandomRun::RandomRun(Playthrough& game, uint64_t seed) : game(game), dice(seed), monkey(game.player, game, dice.Roll()) {
+RandomRun::RandomRun(Playthrough& game, uint64_t seed)
+    : game(game), dice(seed), monkey(game.player, game, dice.Roll()) {
     ChooseSaves(seed % SAVES.size());
     ChooseSwitches(seed % SWITCHES.size());
     ChooseDevice();

@@ -41,13 +41,13 @@ std::map<std::string_view, bool> LookForScenes() {
     const auto& game = UIFlow::Instance().GetUI<GameManager>();
     const bool isBigPicture = game.IsLive() && game.Stage() && game.Stage()->IsBigMap();
     const bool isFloorCeremony = !Sight::Live<EventBanner>().empty();
-    return {{"scene ad", AdsManager::Instance().IsShowingAds()},
-            {"scene tutorial step", game.tutorialView->Object().IsActiveInHierarchy()},
-            {"scene big picture", isBigPicture},
-            {"scene big picture cleared", isBigPicture && game.IsCleared()},
-            {"scene floor ceremony", isFloorCeremony},
-            {"scene artwork ceremony",
-             Sight::ScreenName() == "ClearPopup" && !Sight::Live<CuratorController>().empty()}};
+    return {
+        {"scene ad", AdsManager::Instance().IsShowingAds()},
+        {"scene tutorial step", game.tutorialView->Object().IsActiveInHierarchy()},
+        {"scene big picture", isBigPicture},
+        {"scene big picture cleared", isBigPicture && game.IsCleared()},
+        {"scene floor ceremony", isFloorCeremony},
+        {"scene artwork ceremony", Sight::ScreenName() == "ClearPopup" && !Sight::Live<CuratorController>().empty()}};
 }
 
 } // namespace

@@ -53,7 +53,9 @@ protected:
     void LeaveFirstPicture() {
         for (int i = 0; i < 6 && !Player::CanTap("OpenSettingPopup"); ++i) {
             std::string seen;
-            for (auto& b : Sight::Buttons()) seen += b.name + " ";
+            for (auto& b : Sight::Buttons()) {
+                seen += b.name + " ";
+            }
             std::cerr << Sight::ScreenName() << ": " << seen << "\n";
             player.Back();
             player.Idle();
@@ -63,7 +65,10 @@ protected:
     void Press(std::string_view button) {
         player.TapWhenShown(button);
         player.Idle();
-        if (getenv("SHOTS")) { static int n = 0; SaveScreenshot(fmt::format("{}{:02}.png", getenv("SHOTS"), n++)); }
+        if (getenv("SHOTS")) {
+            static int n = 0;
+            SaveScreenshot(fmt::format("{}{:02}.png", getenv("SHOTS"), n++));
+        }
     }
 
     void Export() {

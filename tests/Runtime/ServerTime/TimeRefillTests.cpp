@@ -40,7 +40,7 @@ TEST_F(TimeRefillTest, ShowsTheWaitForTheNextUnit) {
     const struct {
         int refillTime, secondsAgo, amount;
         std::string text;
-    } cases[] = {{59, 0, 1, "00:59"},      {498, 249, 1, "04:09"}, {3725, 0, 1, "1:02:05"},
+    } cases[] = {{59, 0, 1, "00:59"},    {498, 249, 1, "04:09"}, {3725, 0, 1, "1:02:05"},
                  {60, 1'000'000, 5, ""}, {60, -90, 1, "01:00"},  {0, 1000, 1, "00:00"}};
     for (const auto& [refillTime, secondsAgo, amount, text] : cases) {
         Relaunch();

@@ -46,7 +46,8 @@ void ConfettiManager::DropPaper() {
     object.SetParent(Object());
     object.SetWorldPosition(start);
     object.SetLocalScale({1, 1});
-    paper->SetSprite(confettiSprites.at(static_cast<size_t>(Random::Range(0, static_cast<int>(confettiSprites.size())))));
+    paper->SetSprite(
+        confettiSprites.at(static_cast<size_t>(Random::Range(0, static_cast<int>(confettiSprites.size())))));
 
     const auto speed = static_cast<float>(Random::Range(MIN_SPEED, MAX_SPEED));
     const auto turn = static_cast<float>(Random::Range(MIN_TURN, MAX_TURN));

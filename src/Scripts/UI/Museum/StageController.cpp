@@ -33,11 +33,6 @@ constexpr float SLIDE_TIME = 0.5f;
 constexpr float OFF_STAGE_X = -1000;
 constexpr float OFF_STAGE_Y = -1400;
 
-template <class... Screens>
-bool IsOneOf(const IUIFlowObject* ui) {
-    return (dynamic_cast<const Screens*>(ui) || ...);
-}
-
 std::vector<std::shared_ptr<FloorValue>> AllFloors() {
     const auto& floors = GameService::Instance().FloorTable;
     return {floors.begin(), floors.end()};
@@ -59,11 +54,11 @@ void StageController::OnOpenedUI(IUIFlowObject* fromUI, const std::any& /*parame
     GoodsDisplayManager::Instance().Enable();
     Object().SetLocalPosition({0, 0});
 
-    if (IsOneOf<ShopController, VisitorGachaPopup, VisitorCollectionController>(fromUI)) {
+    if (IsAnyOf<ShopController, VisitorGachaPopup, VisitorCollectionController>(fromUI)) {
         VisitorController::SetVisitors();
         ReloadTable();
         ReturnFromOverlay();
-    } else if (IsOneOf<GradePopup, ClearPopup, LevelCompletePopup, ConfirmPopup, GradeInfoPopup, SettingPopup,
+    } else if (IsAnyOf<GradePopup, ClearPopup, LevelCompletePopup, ConfirmPopup, GradeInfoPopup, SettingPopup,
                        AttendancePopup, ExitPopup>(fromUI)) {
         ReturnFromOverlay();
     } else {
@@ -90,11 +85,11 @@ void StageController::ReturnFromOverlay() {
 void StageController::OpenInFull(IUIFlowObject* fromUI) {
     Analytics::Event("StageList", {{"IsSetup", TableService::IsSetup()}});
     loadAllStage();
-    if (IsOneOf<HomeController>(fromUI)) {
+    if (IsAnyOf<HomeController>(fromUI)) {
         SlideInFromHome();
-    } else if (IsOneOf<GameManager>(fromUI)) {
+    } else if (IsAnyOf<GameManager>(fromUI)) {
         SlideInFromPlay({});
-    } else if (IsOneOf<DirectTransitionController>(fromUI)) {
+    } else if (IsAnyOf<DirectTransitionController>(fromUI)) {
         SlideInFromPlay(checkEventInFloor());
     } else {
         PlayResetFocusTween(SLIDE_TIME).SubscribeComplete({this, &StageController::setBackKey});
@@ -129,10 +124,10 @@ Action<> StageController::Arrival(Action<> event) {
 
 OnCloseUIResult StageController::OnClosedUI(IUIFlowObject* fromUI, Action<> finishCallback,
                                             const std::any& /*parameter*/) {
-    if (IsOneOf<ShopController, VisitorCollectionController, SettingPopup>(fromUI)) {
+    if (IsAnyOf<ShopController, VisitorCollectionController, SettingPopup>(fromUI)) {
         return OnCloseUIResult::DoNotWait;
     }
-    if (IsOneOf<GradePopup>(fromUI)) {
+    if (IsAnyOf<GradePopup>(fromUI)) {
         if (!GameService::Constant().IsLongTransition.AsBool()) {
             return OnCloseUIResult::DoNotWait;
         }
