@@ -22,6 +22,9 @@ constexpr float BANNER_DECISION_SECONDS = 0.5f;
 
 } // namespace
 
+GameService::GameService() = default;
+GameService::~GameService() = default;
+
 Task<Result> GameService::LoadTablesAsync() {
     const Result result = co_await getTableLoader().LoadAsync(LOAD_RETRIES);
     if (result.IsSuccess() && !PlayingStage.IsEmpty() && !IsPlayable(*PlayingStage[0])) {

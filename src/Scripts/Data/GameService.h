@@ -21,6 +21,10 @@ public:
     static GoodsService& Goods() { return Instance().goods; }
     static Kelmo::AdsManager& AdsManager() { return Kelmo::AdsManager::Instance(); }
 
+    // Not inline: every file that asks for the instance would compile all the tables again.
+    GameService();
+    ~GameService() override;
+
     void Initialize() override {}
 
     /// Fails when a table is still unreadable after four tries. A current game that is damaged or cannot be played is
