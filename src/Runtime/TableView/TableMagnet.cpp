@@ -63,12 +63,10 @@ void TableMagnet::Pull(TableView& table) {
 }
 
 void TableMagnet::TryAgainSoon() {
-    const Action<> release{this, &TableMagnet::OnDragEnded};
-    ZefTween::DelayOneFrame().SetTracker(scrollTracker).SubscribeComplete({this, [this, release] {
-                                                                               ZefTween::DelayOneFrame()
-                                                                                   .SetTracker(scrollTracker)
-                                                                                   .SubscribeComplete(release);
-                                                                           }});
+    const auto releaseNextFrame = [this] {
+        ZefTween::DelayOneFrame().SetTracker(scrollTracker).SubscribeComplete({this, &TableMagnet::OnDragEnded});
+    };
+    ZefTween::DelayOneFrame().SetTracker(scrollTracker).SubscribeComplete({this, releaseNextFrame});
 }
 
 } // namespace Kelmo

@@ -31,12 +31,16 @@ std::string_view PathOf(Shape shape) {
 
 } // namespace
 
-SpritePtr Art(std::string_view path) {
-    SpritePtr sprite = Sprite::Load(fmt::format("Sprites/{}", path));
+SpritePtr RequireSprite(std::string_view path) {
+    SpritePtr sprite = Sprite::Load(path);
     if (!sprite) {
         throw std::runtime_error(fmt::format("The assets lack the sprite '{}'", path));
     }
     return sprite;
+}
+
+SpritePtr Art(std::string_view path) {
+    return RequireSprite(fmt::format("Sprites/{}", path));
 }
 
 std::vector<SpritePtr> ArtSeries(std::string_view folder, std::string_view prefix) {

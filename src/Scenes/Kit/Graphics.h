@@ -10,7 +10,9 @@
 // The parts that are only looked at. None takes pointer hits unless it is made `Solid`.
 namespace Kelmo {
 
-/// The sprite at a path below "Sprites/". A missing one throws, so a scene cannot name what the assets lack.
+/// A missing one throws, so a scene cannot name what the assets lack.
+SpritePtr RequireSprite(std::string_view path);
+/// The same, for a path below "Sprites/".
 SpritePtr Art(std::string_view path);
 /// Every sprite of a folder below "Sprites/" whose name begins with the prefix, in the order of their names.
 std::vector<SpritePtr> ArtSeries(std::string_view folder, std::string_view prefix = "");

@@ -56,9 +56,10 @@ void FillHudResources(ResourceManager& resources, TranslateManager& translations
     resources.ButtonPieceOn = Art("Hud/piece_on");
     resources.ButtonPieceOff = Art("Hud/piece_off");
 
-    const bool isKorean = AppInfo::Current().language == TranslateValue::KOREAN;
-    resources.ClearSprite = Art(isKorean ? "Hud/title_clear_ko" : "Hud/title_clear");
-    resources.PerfectSprite = Art(isKorean ? "Hud/title_perfect_ko" : "Hud/title_perfect");
+    // The manager cannot be asked before it wakes.
+    const Translator names("translate", translations.resourceFilePath);
+    resources.ClearSprite = Art("Hud/" + names.Get("sprite_clear"));
+    resources.PerfectSprite = Art("Hud/" + names.Get("sprite_perfect"));
     for (const SpritePtr& title : ArtSeries("Hud", "title_")) {
         translations.sprites.push_back({title->name, title});
     }

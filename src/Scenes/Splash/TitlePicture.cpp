@@ -19,7 +19,7 @@ void HangPicture(Node screen, std::string_view name, Vec2 position, float side, 
     Panel(place, Theme::INK.WithAlpha(0.15f), Shape::RoundSmall).Stretch(-14, -12, -26, -28);
     Panel(place, frameColor, Shape::RoundSmall).Stretch(-20);
     Fill(place, Theme::PAPER).Stretch(-6);
-    Fill(place).Stretch()->sprite = Sprite::Load(fmt::format("MapImages/{}", name));
+    Fill(place).Stretch()->sprite = RequireSprite(fmt::format("MapImages/{}", name));
 }
 
 NodeOf<Image> Figure(Node screen, std::string_view path, float x) {

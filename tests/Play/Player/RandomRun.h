@@ -15,6 +15,8 @@ public:
     static constexpr int PAIRINGS = 12;
 
     RandomRun(Playthrough& game, uint64_t seed);
+    /// Quits the game, which counts into the tally for as long as it runs.
+    ~RandomRun() { game.Quit(); }
 
     /// Launches the game, after quitting it in the middle of whatever it was doing.
     void Relaunch();

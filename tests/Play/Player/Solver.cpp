@@ -47,6 +47,10 @@ bool Solver::GetReady() {
             if (!Player::IsTakingInput() || !Game().IsCurrent()) {
                 return Sight::ScreenName() == "GameManager" && Game().IsCleared();
             }
+            if (AdsManager::Instance().IsShowingAds()) {
+                player.TapWhenShown("X");
+                return false;
+            }
             if (IsInTutorial() && Player::CanTap("OnClickedButton")) {
                 player.Tap("OnClickedButton");
             }

@@ -10,7 +10,7 @@ class Solver {
 public:
     Solver(Player& player, Driver& driver) : player(player), driver(driver) {}
 
-    /// Runs until a piece can be lifted, confirming tutorial steps on the way. False when the picture is cleared.
+    /// Runs until a piece can be lifted, past tutorial steps and ads. False when the picture is cleared.
     bool GetReady();
     /// Puts one more piece on its answer. False when there was none left.
     bool PlaceOne();

@@ -61,7 +61,7 @@ TEST_F(Attendance, DoublesTheDiaForAnAdThatWasWatched) {
     LaunchWith({});
     ASSERT_TRUE(ComeBackAfter(days(1)));
     player.Tap("TakeDoubleAndClose");
-    Go("Close", "StageController");
+    TapTo("Close", "StageController");
     RunSeconds(2);
     EXPECT_EQ(GoodsDisplayManager::Instance().diaCount->GetText(), "20");
     EXPECT_EQ(Saved().dia, 20);
@@ -72,9 +72,9 @@ TEST_F(Attendance, StaysOpenAndGivesNothingMoreWhenThereIsNoAd) {
     LaunchWith({});
     ASSERT_TRUE(ComeBackAfter(days(1)));
     AdsManager::Instance().SetLastAdsPlatform({});
-    Go("TakeDoubleAndClose", "ConfirmPopup");
-    Go("OnClickedConfirm", "AttendancePopup");
-    Go("TakeAndClose", "StageController");
+    TapTo("TakeDoubleAndClose", "ConfirmPopup");
+    TapTo("OnClickedConfirm", "AttendancePopup");
+    TapTo("TakeAndClose", "StageController");
     EXPECT_EQ(Saved(), (Purse{.dia = 10, .hints = 2, .vipTickets = 2}));
 }
 

@@ -3,6 +3,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Slider.h"
 #include "Play/Tests/PlayTest.h"
+#include "Scripts/Data/Stage/StageModel.h"
+#include "Scripts/Game/Controllers/BoardController.h"
 #include "Scripts/MapEditor/MapSizePopup.h"
 
 namespace Kelmo {

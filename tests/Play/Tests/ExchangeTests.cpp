@@ -11,26 +11,26 @@ using GoodsBar = PurseTest;
 
 TEST_F(Exchange, SellsGoldAtEachRateUntilTheDiaAreGone) {
     LaunchWith({.dia = 555});
-    Go("OpenShop", "ShopController");
+    TapTo("OpenShop", "ShopController");
     for (const char* offer : {"BuyGold3", "BuyGold2", "BuyGold1"}) {
-        Go(offer, "ShopController");
+        TapTo(offer, "ShopController");
     }
     EXPECT_TRUE(Player::Sees("4320"));
 
-    Go("BuyGold1", "ConfirmPopup");
+    TapTo("BuyGold1", "ConfirmPopup");
     EXPECT_TRUE(Player::Sees("more diamonds"));
-    GoBackTo("ShopController");
-    GoBackTo("StageController");
+    BackTo("ShopController");
+    BackTo("StageController");
     EXPECT_EQ(Saved(), (Purse{.gold = 4320}));
 }
 
 TEST_F(Exchange, LeadsFromAPicturePopupBackToAnUnzoomedMuseum) {
     LaunchWith({});
     const StageController& museum = UIFlow::Instance().GetUI<StageController>();
-    Go("StartStage", "GradePopup");
-    Go("OpenShop", "ShopController");
+    TapTo("StartStage", "GradePopup");
+    TapTo("OpenShop", "ShopController");
     EXPECT_FALSE(museum.IsLive());
-    GoBackTo("StageController");
+    BackTo("StageController");
     EXPECT_EQ(museum.table->Object().LocalScale(), Vec2(1));
     EXPECT_TRUE(Player::CanTap("MoveToShop"));
 }

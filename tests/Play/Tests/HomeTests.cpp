@@ -27,7 +27,7 @@ TEST_F(Home, RoutesToTheFirstPictureThenToTheMuseumAndToASavedGameBeforeThat) {
 
 TEST_F(Home, TakesNoTapUntilItHasRouted) {
     LaunchWith({});
-    Go("MoveToShop", "ShopController");
+    TapTo("MoveToShop", "ShopController");
     player.Back();
     ASSERT_EQ(Sight::ScreenName(), "HomeController");
     Tap(Sight::ScreenRect(*Sight::Live<MenuBarController>().at(0)->settingButton).Center());
@@ -43,13 +43,13 @@ TEST_F(Home, MenuMarkerFollowsTheScreenAndTheBadgeTheTickets) {
     };
     EXPECT_EQ(menu.visitorCountText->GetText(), "3");
 
-    Go("OpenSettingPopup", "SettingPopup");
+    TapTo("OpenSettingPopup", "SettingPopup");
     EXPECT_TRUE(isMarked(menu.settingButton));
-    Go("LoadSpeicalStage", "StageController");
+    TapTo("LoadSpeicalStage", "StageController");
     EXPECT_TRUE(isMarked(menu.speicalStageButton));
-    Go("MoveToVisitorCollection", "VisitorCollectionController");
+    TapTo("MoveToVisitorCollection", "VisitorCollectionController");
     EXPECT_TRUE(isMarked(menu.visitorCollectionButton));
-    GoBackTo("StageController");
+    BackTo("StageController");
     EXPECT_TRUE(isMarked(menu.allStageButton));
 }
 
@@ -66,7 +66,7 @@ TEST_F(Home, MenuBarComesBackWhenShownWhileItSlidesAway) {
 
 TEST_F(SettingsPage, ChoicesTakeEffectAndAreShownAgainAfterARelaunch) {
     LaunchWith({});
-    Go("OpenSettingPopup", "SettingPopup");
+    TapTo("OpenSettingPopup", "SettingPopup");
     for (const char* button : {"bgmCheckButton", "Numbers", "Show"}) {
         player.Tap(button);
     }
@@ -76,7 +76,7 @@ TEST_F(SettingsPage, ChoicesTakeEffectAndAreShownAgainAfterARelaunch) {
     const PrefsService& prefs = PrefsService::Instance();
     EXPECT_TRUE(prefs.IsBgmOff->AsBool() && prefs.IsNumberTypeOnBack->AsBool());
     EXPECT_FALSE(prefs.IsSoundOff->AsBool());
-    Go("OpenSettingPopup", "SettingPopup");
+    TapTo("OpenSettingPopup", "SettingPopup");
     player.Tap("bgmCheckButton");
     player.Tap("Letters");
     EXPECT_TRUE(host.audio->IsPlaying("music"));
@@ -88,7 +88,7 @@ TEST_F(SettingsPage, OffersOnlyTheLinksThatHaveAnAddress) {
     settings.values["store.site_url"] = std::string("https://maker.example");
     settings.values["store.url"] = std::string();
     LaunchWith({});
-    Go("OpenSettingPopup", "SettingPopup");
+    TapTo("OpenSettingPopup", "SettingPopup");
     EXPECT_FALSE(Player::CanTap("OnClickedSorvid") || Player::CanTap("EsterEgg"));
     player.Tap("OpenTermOfUse");
     EXPECT_THAT(host.system->openedUrls, testing::ElementsAre("https://maker.example/term_en.html"));
@@ -96,10 +96,10 @@ TEST_F(SettingsPage, OffersOnlyTheLinksThatHaveAnAddress) {
 
 TEST_F(SettingsPage, QuitsOnlyAfterAsking) {
     LaunchWith({});
-    Go("OpenSettingPopup", "SettingPopup");
-    Go("OnClickedExitGameButton", "ExitPopup");
-    GoBackTo("SettingPopup");
-    Go("OnClickedExitGameButton", "ExitPopup");
+    TapTo("OpenSettingPopup", "SettingPopup");
+    TapTo("OnClickedExitGameButton", "ExitPopup");
+    BackTo("SettingPopup");
+    TapTo("OnClickedExitGameButton", "ExitPopup");
     EXPECT_TRUE(app->IsRunning());
     player.Tap("OnClickedYes");
     EXPECT_FALSE(app->IsRunning());

@@ -20,28 +20,6 @@ protected:
         Launch();
     }
 
-    void OpenPicture(int mapNo) {
-        Museum().SetScrollToMap(mapNo);
-        player.Idle();
-        for (const StageCellController* cell : Sight::Live<StageCellController>()) {
-            if (cell->MapValue && cell->MapValue->No.AsInt() == mapNo) {
-                Tap(Sight::ScreenRect(cell->Artwork().Object()).Center());
-                break;
-            }
-        }
-        player.WaitForScreen("GradePopup");
-    }
-
-    void TapTo(std::string_view button, std::string_view screen) {
-        player.TapWhenShown(button);
-        player.WaitForScreen(screen);
-    }
-
-    void BackTo(std::string_view screen) {
-        player.Back();
-        player.WaitForScreen(screen);
-    }
-
     /// Solves the picture in play, and goes on to the screen that follows.
     void ClearTo(std::string_view screen) {
         player.Solve();

@@ -138,9 +138,10 @@ TEST_F(PieceEditorTest, LeavingWithAPieceInTheAirLosesNothing) {
     OpenWithNewCut(4);
     Lay(SQUARE, {0, 0});
     Finger(TouchPhase::Began, FindInPicker(FLAT_BAR));
-    Finger(TouchPhase::Moved, DropPoint(FLAT_BAR, {0, 2}));
+    const Vec2 overBoard = DropPoint(FLAT_BAR, {0, 2});
+    Finger(TouchPhase::Moved, overBoard);
     player.Back();
-    Finger(TouchPhase::Ended, DropPoint(FLAT_BAR, {0, 2}));
+    Finger(TouchPhase::Ended, overBoard);
     player.Idle();
 
     Press("OnClickedPieceEditorButton");

@@ -47,17 +47,6 @@ protected:
         EditSaves([] {});
         return Held();
     }
-
-    /// Taps the button once it is there, and waits for the screen that it leads to.
-    void Go(std::string_view button, std::string_view screen) {
-        player.TapWhenShown(button);
-        player.WaitForScreen(screen);
-    }
-
-    void GoBackTo(std::string_view screen) {
-        player.Back();
-        player.WaitForScreen(screen);
-    }
 };
 
 } // namespace Kelmo

@@ -8,7 +8,7 @@ namespace {
 struct VisitorDraw : PurseTest {
     void OpenCollectionWith(Purse purse) {
         LaunchWith(purse);
-        Go("MoveToVisitorCollection", "VisitorCollectionController");
+        TapTo("MoveToVisitorCollection", "VisitorCollectionController");
     }
 
     void Draw(std::string_view button) {
@@ -36,7 +36,7 @@ TEST_F(VisitorDraw, SpendsTheTicketBeforeDiaAndKeepsWhoCame) {
     RunSeconds(1);
     player.Back();
     EXPECT_EQ(Sight::ScreenName(), "VisitorGachaPopup");
-    Go("Close", "VisitorCollectionController");
+    TapTo("Close", "VisitorCollectionController");
     EXPECT_FALSE(Player::Sees("Free"));
     EXPECT_EQ(Saved(), (Purse{.dia = 985}));
     EXPECT_EQ(Collected(), 2);
@@ -51,7 +51,7 @@ TEST_F(VisitorDraw, VipDrawsBringOnlyVipsWhoseCardsTurnFromGreyToColour) {
     EXPECT_EQ(Collected(VisitorGrade::VIP), 4);
     EXPECT_EQ(Held(), Purse{});
 
-    GoBackTo("VisitorCollectionController");
+    BackTo("VisitorCollectionController");
     Drag({360, 320}, {360, 1080});
     RunSeconds(2);
     EXPECT_EQ(Sight::Live<VipCardController>().size(), 6u);
@@ -67,14 +67,14 @@ TEST_F(VisitorDraw, VipDrawsBringOnlyVipsWhoseCardsTurnFromGreyToColour) {
 
 TEST_F(VisitorDraw, SendsAPoorPlayerToTheExchangeAndTakesThemBackWithoutDrawing) {
     OpenCollectionWith({.dia = 14, .tickets = 1});
-    Go("OpenVIPGacha", "ShopController");
+    TapTo("OpenVIPGacha", "ShopController");
     EXPECT_TRUE(Player::Sees("more diamonds"));
-    GoBackTo("VisitorCollectionController");
+    BackTo("VisitorCollectionController");
 
     Draw("OpenNormalGacha");
-    Go("Gacha", "ShopController");
-    GoBackTo("VisitorGachaPopup");
-    GoBackTo("VisitorCollectionController");
+    TapTo("Gacha", "ShopController");
+    BackTo("VisitorGachaPopup");
+    BackTo("VisitorCollectionController");
     EXPECT_EQ(Held(), (Purse{.dia = 14}));
     EXPECT_EQ(Collected(), 1);
 }
@@ -90,13 +90,13 @@ TEST_F(VisitorDraw, OffersNoDrawThatCannotBePaidWhenItsOpenerSaysSo) {
 TEST_F(VisitorDraw, IsNotLeftBeneathAScreenOfTheMenuBar) {
     OpenCollectionWith({.tickets = 1, .vipTickets = 1});
     Draw("OpenNormalGacha");
-    Go("Gacha", "ShopController");
-    Go("OpenSettingPopup", "SettingPopup");
-    GoBackTo("StageController");
+    TapTo("Gacha", "ShopController");
+    TapTo("OpenSettingPopup", "SettingPopup");
+    BackTo("StageController");
     EXPECT_THAT(Sight::Live<VisitorCardController>(), testing::IsEmpty());
     EXPECT_EQ(Collected(), 1);
 
-    Go("MoveToVisitorCollection", "VisitorCollectionController");
+    TapTo("MoveToVisitorCollection", "VisitorCollectionController");
     Draw("OpenVIPGacha");
     EXPECT_EQ(Collected(), 2);
 }

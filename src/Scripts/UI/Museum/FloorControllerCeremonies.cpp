@@ -119,10 +119,11 @@ Tween& FloorController::PlayFloorCompleteTween() {
     for (const auto& cell : tableRow->Cells) {
         decorating.AddChild(cell->Object().RequireComponent<StageCellController>().Artwork().PlayScaleUpTween());
     }
-    decorating.AddChild(UnrollWallPaperTween()).SubscribeComplete({this, [this] {
-                                                                       curator->Hide();
-                                                                       crowd->createVisitors(*tableRow, false);
-                                                                   }});
+    const auto reopen = [this] {
+        curator->Hide();
+        crowd->createVisitors(*tableRow, false);
+    };
+    decorating.AddChild(UnrollWallPaperTween()).SubscribeComplete({this, reopen});
     return ZefTween::Spawn()
         .AddChild(crowd->PlayVisitorsMoveOutTween())
         .AddChild(banner->PlayEventTitleTween(std::string(TranslateManager::GetText("floor_complete"))))
@@ -133,9 +134,8 @@ Tween& FloorController::PlayFloorCompleteTween() {
 Tween& FloorController::UnrollWallPaperTween() {
     const float width = rectTrasnform->Size().x;
     Tween& walk = curator->WalkByLocalTween(-width / 2, width / 2);
-    Tween& unroll = ZefTween::Value(0, width, walk.Time).SubscribeUpdate({this, [this](Vec4 unrolled) {
-                                                                              wallPaper->Object().SetWidth(unrolled.x);
-                                                                          }});
+    const auto widen = [this](Vec4 unrolled) { wallPaper->Object().SetWidth(unrolled.x); };
+    Tween& unroll = ZefTween::Value(0, width, walk.Time).SubscribeUpdate({this, widen});
     return ZefTween::Spawn().AddChild(walk).AddChild(unroll);
 }
 

@@ -74,12 +74,8 @@ void StageController::ReturnFromOverlay() {
         PlayResetFocusTween(0);
     }
     setBackKey();
-    UIFlow::Instance().SubscribeOnceOnFinishedChangeUI({this, [this] {
-                                                            if (Action<> event = checkEventInFloor()) {
-                                                                ZefTween::DelayOneFrame().SubscribeComplete(
-                                                                    std::move(event));
-                                                            }
-                                                        }});
+    const auto playNextEvent = [this] { ZefTween::DelayOneFrame().SubscribeComplete(checkEventInFloor()); };
+    UIFlow::Instance().SubscribeOnceOnFinishedChangeUI({this, playNextEvent});
 }
 
 void StageController::OpenInFull(IUIFlowObject* fromUI) {

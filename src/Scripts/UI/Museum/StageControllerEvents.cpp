@@ -72,10 +72,8 @@ void StageController::playFloorComplete(const std::shared_ptr<FloorValue>& floor
         LayOutRow(row).Object().RequireComponent<FloorController>().PlayFloorCompleteTween().SubscribeComplete(
             {this, [this, row] { FinishFloorComplete(row); }});
     };
-    PlayScrollToFloorTween(row, GLIDE_SPEED).SubscribeComplete({this, [this, celebrate] {
-                                                                    ZefTween::DelayOneFrame().SubscribeComplete(
-                                                                        {this, celebrate});
-                                                                }});
+    const auto celebrateSoon = [this, celebrate] { ZefTween::DelayOneFrame().SubscribeComplete({this, celebrate}); };
+    PlayScrollToFloorTween(row, GLIDE_SPEED).SubscribeComplete({this, celebrateSoon});
 }
 
 void StageController::FinishFloorComplete(int rowIndex) {

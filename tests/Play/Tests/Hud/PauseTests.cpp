@@ -13,14 +13,9 @@ protected:
         player.Idle();
     }
 
-    void Choose(std::string_view button, std::string_view nextScreen) {
-        player.Tap(button);
-        player.WaitForScreen(nextScreen);
-    }
-
     void OpenSavePopup() {
-        Choose("OpenPausePopup", "PausePopup");
-        Choose("OnClickedStageListButton", "SavePopup");
+        TapTo("OpenPausePopup", "PausePopup");
+        TapTo("OnClickedStageListButton", "SavePopup");
     }
 
     static bool HasPausedGame() { return GameService::Instance().FindMap(MAP_NO)->Entity().HasSavedFile(); }
@@ -34,7 +29,7 @@ TEST_F(PauseTest, TheBackKeyAndTheApplicationPauseTheGameAndTheBackKeyResumesIt)
 
     PauseApplication();
     player.WaitForScreen("PausePopup");
-    Choose("OnClickedStageListButton", "SavePopup");
+    TapTo("OnClickedStageListButton", "SavePopup");
     player.Back();
     player.WaitForScreen("GameManager");
     player.Solve(1);
@@ -42,11 +37,11 @@ TEST_F(PauseTest, TheBackKeyAndTheApplicationPauseTheGameAndTheBackKeyResumesIt)
 }
 
 TEST_F(PauseTest, QuittingKeepsTheGameForTheNextLaunch) {
-    Choose("OpenPausePopup", "PausePopup");
-    Choose("OnClickedExitGameButton", "ExitPopup");
+    TapTo("OpenPausePopup", "PausePopup");
+    TapTo("OnClickedExitGameButton", "ExitPopup");
     player.Back();
     player.WaitForScreen("PausePopup");
-    Choose("OnClickedExitGameButton", "ExitPopup");
+    TapTo("OnClickedExitGameButton", "ExitPopup");
     player.Tap("OnClickedYes");
 
     Launch();
@@ -57,7 +52,7 @@ TEST_F(PauseTest, QuittingKeepsTheGameForTheNextLaunch) {
 
 TEST_F(PauseTest, ASavedGameOutlastsARelaunch) {
     OpenSavePopup();
-    Choose("SaveAndMoveToCollection", "StageController");
+    TapTo("SaveAndMoveToCollection", "StageController");
 
     Launch();
     EXPECT_EQ(Sight::ScreenName(), "StageController");
@@ -69,7 +64,7 @@ TEST_F(PauseTest, ASavedGameOutlastsARelaunch) {
 
 TEST_F(PauseTest, ADroppedGameIsGone) {
     OpenSavePopup();
-    Choose("UnsaveAndMoveToCollection", "StageController");
+    TapTo("UnsaveAndMoveToCollection", "StageController");
 
     Launch();
     EXPECT_EQ(Sight::ScreenName(), "StageController");
@@ -79,20 +74,20 @@ TEST_F(PauseTest, ADroppedGameIsGone) {
 TEST_F(PauseTest, AFullDiskIsReportedAndSavingCanBeTriedAgain) {
     OpenSavePopup();
     files->failsWrite = [](const Path&) { return true; };
-    Choose("SaveAndMoveToCollection", "ConfirmPopup");
+    TapTo("SaveAndMoveToCollection", "ConfirmPopup");
     EXPECT_TRUE(Player::Sees("Failed\nDisk full"));
     TakeErrors();
-    Choose("OnClickedConfirm", "SavePopup");
+    TapTo("OnClickedConfirm", "SavePopup");
     EXPECT_EQ(GameService::Instance().PlayingStage.Count(), 1);
 
     files->failsWrite = nullptr;
-    Choose("SaveAndMoveToCollection", "StageController");
+    TapTo("SaveAndMoveToCollection", "StageController");
     EXPECT_TRUE(HasPausedGame());
 }
 
 TEST_F(PauseTest, RestartLeadsToTheGrades) {
-    Choose("OpenPausePopup", "PausePopup");
-    Choose("OnClickedRestartButton", "GradePopup");
+    TapTo("OpenPausePopup", "PausePopup");
+    TapTo("OnClickedRestartButton", "GradePopup");
 }
 
 } // namespace
