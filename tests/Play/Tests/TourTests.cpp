@@ -76,8 +76,6 @@ INSTANTIATE_TEST_SUITE_P(Devices, Tour,
 TEST_P(Tour, FirstPictures) {
     Relaunch();
     StartGame(FirstScreen::Game);
-    RunFrames(2);
-    Look("splash");
     RunUntil([] { return Sight::ScreenName() == "HomeController"; });
     Look("home");
     for (const char* lesson : {"drag", "back", "scroll", "hint"}) {
