@@ -38,8 +38,8 @@ void BuildGameScene(Node root) {
     museum->menuBar = menuBar;
     menuBar.stageController = museum;
     BuildGoodsBar(canvas);
-    BuildExchangeScreen(canvas);
     BuildVisitorCollection(canvas);
+    BuildExchangeScreen(canvas); // In front of the collection, which stays up when a draw leads here.
     BuildVisitorDraw(canvas, managers.sound);
     BuildSettingsPage(canvas, managers.sound);
     BuildPausePopups(canvas);

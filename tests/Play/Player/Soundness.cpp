@@ -1,6 +1,7 @@
 #include "Play/Player/Soundness.h"
 
 #include "Engine/Core/TypeName.h"
+#include "Engine/UI/Pointer/PointerRouter.h"
 #include "Play/Player/Sight.h"
 #include "Scripts/Data/GameService.h"
 #include "Scripts/Data/Stage/StageModel.h"
@@ -42,6 +43,13 @@ void CheckShownScreens() {
     }
     const auto& museum = UIFlow::Instance().GetUI<StageController>();
     Require(!museum.IsCurrent() || museum.table->Object().LocalScale() == Vec2{1}, "the museum is not zoomed");
+}
+
+void CheckButtons() {
+    for (const Sight::Item& button : Sight::Buttons()) {
+        const Screen* owner = PointerRouter::ClickTargetAt(button.rect.Center())->GetComponentInParent<Screen>();
+        Require(!owner || owner->IsCurrent(), button.name + " is covered");
+    }
 }
 
 void CheckPiece(const GameManager& game, const PieceModelPtr& piece) {
@@ -88,6 +96,7 @@ void CheckAlways() {
 
 void CheckAtRest() {
     CheckShownScreens();
+    CheckButtons();
     if (const auto& game = UIFlow::Instance().GetUI<GameManager>(); game.IsCurrent() && !game.IsCleared()) {
         Require(game.IsLoaded() && !game.Stage()->IsControlBlock.AsBool(), "the game takes a drag");
         CheckPieces(game);

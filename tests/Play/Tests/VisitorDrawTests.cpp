@@ -73,6 +73,7 @@ TEST_F(VisitorDraw, SendsAPoorPlayerToTheExchangeAndTakesThemBackWithoutDrawing)
 
     Draw("OpenNormalGacha");
     TapTo("Gacha", "ShopController");
+    EXPECT_FALSE(Player::CanTap("OpenNormalGacha"));
     BackTo("VisitorGachaPopup");
     BackTo("VisitorCollectionController");
     EXPECT_EQ(Held(), (Purse{.dia = 14}));
