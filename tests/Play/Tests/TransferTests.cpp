@@ -14,7 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Reply = TestServer::Reply;
-using testing::ElementsAre;
 
 const std::string KEY = "0123456789abcdef0123456789abcdef";
 const std::string IV = "7395028461739502";
@@ -40,35 +39,19 @@ protected:
     void OpenTransfer(const std::string& url, const std::string& key = KEY) {
         settings.values["transfer.url"] = url;
         settings.values["transfer.key"] = key;
+        SetRemoteConfig(R"({"hide_button_level": 0})"); // Or the menu bar would wait for a fifth picture.
         Launch();
-        // A first run opens on the first picture, whose pause popup leads to the museum.
-        if (Sight::ScreenName() == "GameManager") {
+        // A first run leads through the tutorial's pictures to the museum.
+        while (Sight::ScreenName() == "GameManager") {
             player.Solve();
-            player.Idle();
-            LeaveFirstPicture();
+            Press("displayButton");
         }
         Press("OpenSettingPopup");
-    }
-
-    void LeaveFirstPicture() {
-        for (int i = 0; i < 6 && !Player::CanTap("OpenSettingPopup"); ++i) {
-            std::string seen;
-            for (auto& b : Sight::Buttons()) {
-                seen += b.name + " ";
-            }
-            std::cerr << Sight::ScreenName() << ": " << seen << "\n";
-            player.Back();
-            player.Idle();
-        }
     }
 
     void Press(std::string_view button) {
         player.TapWhenShown(button);
         player.Idle();
-        if (getenv("SHOTS")) {
-            static int n = 0;
-            SaveScreenshot(fmt::format("{}{:02}.png", getenv("SHOTS"), n++));
-        }
     }
 
     void Export() {
