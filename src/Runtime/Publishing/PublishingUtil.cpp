@@ -12,9 +12,6 @@
 namespace Kelmo::PublishingUtil {
 namespace {
 
-constexpr const char* IS_WRITE_REVIEW = "isWriteReview";
-constexpr const char* REVIEW_COUNT = "reviewCount";
-
 struct ReviewState {
     bool notRequestReviewToday = false;
 };
