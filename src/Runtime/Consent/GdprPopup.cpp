@@ -96,8 +96,9 @@ void GdprPopup::Setup() {
     tableView->SetDBSource(ListTerms());
 }
 
-Ref<IVariable> GdprPopup::BindAgreement(std::string_view property, ICheckButton& toggle, Action<bool> passOn) {
-    const Ref<IVariable> agreement = *TableService::GetProperty(property, IntVariable(GDPR_STATE_NONE));
+std::shared_ptr<IVariable> GdprPopup::BindAgreement(std::string_view property, ICheckButton& toggle,
+                                                    Action<bool> passOn) {
+    auto agreement = TableService::GetProperty(property, IntVariable(GDPR_STATE_NONE));
     toggle.IsSelect.SetAsBool(agreement->AsInt() != GDPR_STATE_NO);
     toggle.IsSelect.Subscribe(
         [agreement](IVariableReadOnly& isOn) { agreement->SetAsInt(isOn.AsBool() ? GDPR_STATE_YES : GDPR_STATE_NO); });

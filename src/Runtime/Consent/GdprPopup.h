@@ -63,13 +63,13 @@ protected:
     void Awake() override;
 
 private:
-    Ref<IVariable> BindAgreement(std::string_view property, ICheckButton& toggle, Action<bool> passOn);
+    std::shared_ptr<IVariable> BindAgreement(std::string_view property, ICheckButton& toggle, Action<bool> passOn);
     void ShowPage() const;
     void SaveAndClose();
 
     EnumVariable<Mode> mode;
-    Ref<IVariable> isAgreedAnaltics;
-    Ref<IVariable> isAgreedAds;
+    std::shared_ptr<IVariable> isAgreedAnaltics;
+    std::shared_ptr<IVariable> isAgreedAds;
     bool isOpend = false;
     bool isSetup = false;
     Callbacks<> closeCallback;
