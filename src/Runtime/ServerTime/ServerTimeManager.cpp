@@ -85,9 +85,9 @@ void ServerTimeManager::Adopt(DateTime serverTime) {
 void ServerTimeManager::RetryLater() {
     Log::Info("time sync failed retry {}", timeout);
     State.SetAsEnum(ServerTimeState::Fail);
-    ZefTween::Delay(static_cast<float>(timeout))
-        .SetTargetObject(Object())
-        .SubscribeComplete({this, &ServerTimeManager::RunPass});
+    Tween& pause = ZefTween::Delay(static_cast<float>(timeout));
+    pause.Name = "setTimeByNist";
+    pause.SetTargetObject(Object()).SubscribeComplete({this, &ServerTimeManager::RunPass});
     timeout = SaturatingAdd(timeout, timeout);
 }
 

@@ -7,7 +7,7 @@
 #include "Runtime/TableView/RowSizes.h"
 #include "Runtime/TableView/TableDataSourceAuto.h"
 #include "Runtime/TableView/TableMagnet.h"
-#include "Runtime/Tween/EaseFuncs.h"
+#include "Runtime/Tween/Curves/EaseFuncs.h"
 
 namespace Kelmo {
 

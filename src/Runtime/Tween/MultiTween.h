@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Tween/TweenSite.h"
+#include "Runtime/Tween/Factories/TweenSite.h"
 
 namespace Kelmo {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Scene/SceneObject.h"
-#include "Runtime/Tween/EaseFuncs.h"
+#include "Runtime/Tween/Curves/EaseFuncs.h"
 #include "Runtime/Tween/TweenType.h"
 
 #include <source_location>

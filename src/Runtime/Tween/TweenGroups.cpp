@@ -1,6 +1,7 @@
 // The half of `Tween` that makes it a group. A group moves nothing: it starts its children, which the pool advances,
 // and watches them stop.
 
+#include "Engine/Core/Log.h"
 #include "Runtime/Tween/MultiTween.h"
 #include "Runtime/Tween/Tween.h"
 #include "Runtime/Tween/TweenPool.h"
@@ -87,6 +88,10 @@ void Tween::UpdateForSequance() {
 }
 
 void Tween::UpdateForSpawn() {
+    if (spawnType < SpawnType::WaitAll || spawnType > SpawnType::WaitAnySkipOtherChilds) {
+        Log::Error("Spawn Option ERROR");
+        spawnType = SpawnType::WaitAll;
+    }
     if (Rate == 0) {
         if (!StartGroupCycle()) {
             return;

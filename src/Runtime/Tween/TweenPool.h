@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Tween/InitialInformation.h"
+#include "Runtime/Tween/Authored/InitialInformation.h"
 #include "Runtime/Tween/TweenTracker.h"
 
 #include <map>
@@ -63,6 +63,9 @@ public:
     /// The names from the pool's object down to the target, joined by "/"; empty when it is not below.
     std::string GetTargetPath(const Ref<SceneObject>& target) const;
     Ref<SceneObject> GetTargetObject(std::string_view path) const;
+    /// These two belong to a scene editor. In a running application they throw.
+    [[noreturn]] static void RefindAllTargetObject();
+    [[noreturn]] static void RefindTargetObject(const Tween& /*group*/) { RefindAllTargetObject(); }
 
     /// Finished tweens keep their data, to be played again, and no slot is reused.
     bool IsLocked = false;

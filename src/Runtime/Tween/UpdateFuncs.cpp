@@ -4,7 +4,7 @@
 #include "Engine/Core/Unicode.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Text.h"
-#include "Runtime/Tween/BezierPath.h"
+#include "Runtime/Tween/Curves/BezierPath.h"
 #include "Runtime/Tween/ZefTween.h"
 
 namespace Kelmo::UpdateFuncs {

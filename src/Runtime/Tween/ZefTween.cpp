@@ -1,56 +1,70 @@
 #include "Runtime/Tween/ZefTween.h"
 
-#include "Engine/Scene/Time.h"
+#include "Engine/Core/Registry.h"
+#include "Runtime/Tween/MainThreadQueue.h"
 
-namespace Kelmo::ZefTween {
+namespace Kelmo {
+namespace {
 
-Tween& Delay(float time, TweenSite site) {
-    return site.Make(TweenType::Delay, {}, {}, {}, time);
+struct Pools {
+    Ref<TweenPool> defaultPool;
+    Ref<TweenPool> selfCreatedPool;
+};
+
+/// It alone drains the main-thread queue, so that no posted action is lost with a scene's pool.
+TweenPool& LastingPool() {
+    Ref<TweenPool>& pool = Global<Pools>().selfCreatedPool;
+    if (!pool) {
+        pool = SceneObject::Create("TweenPool").AddComponent<TweenPool>();
+        pool->DontDestroy();
+        pool->afterPass.Add([&queue = Global<MainThreadQueue>()] { queue.Drain(); });
+    }
+    return *pool;
 }
 
-Tween& DelayFrame(int frames, TweenSite site) {
-    const Time& now = Time::Current();
-    const float atTheLatest = static_cast<float>(frames) / static_cast<float>(std::max(now.targetFrameRate, 1)) + 1;
-    Tween& tween = Delay(atTheLatest, std::move(site));
-    return tween.SubscribeUpdate({&tween, [frames, madeAt = now.frameCount](Tween& self) {
-                                      if (Time::Current().frameCount - madeAt >= frames) {
-                                          self.Rate = 1;
-                                      }
-                                  }});
+} // namespace
+
+TweenPool& ZefTween::DefaultPool() {
+    TweenPool& lasting = LastingPool();
+    Ref<TweenPool>& pool = Global<Pools>().defaultPool;
+    if (!pool) {
+        pool = lasting;
+    }
+    return *pool;
 }
 
-Tween& DelayOneFrame(TweenSite site) {
-    return DelayFrame(1, std::move(site));
+void ZefTween::SetDefaultPool(Ref<TweenPool> pool) {
+    Global<Pools>().defaultPool = std::move(pool);
 }
 
-Tween& Interval(float intervalTime, int count, TweenSite site) {
-    return site.Make(TweenType::None, {}, {}, {}, intervalTime).SetRepeat(count);
+bool ZefTween::IsCurrentDefaultPool(const Ref<TweenPool>& pool) {
+    return Global<Pools>().defaultPool == pool;
 }
 
-Tween& WaitInput(TweenSite site) {
-    // Finite, and in unscaled time, because a tween whose rate stays at 0 starts anew in every frame.
-    constexpr float AGES = 1e9f;
-    Tween& tween = site.Make(TweenType::WaitInput, {}, {}, {}, AGES);
-    tween.timeType = TimeType::Unscaled;
-    return tween;
+Tween& ZefTween::CreateModel(const Ref<TweenPool>& pool) {
+    return (pool ? *pool : DefaultPool()).CreateModel();
 }
 
-Tween& Value(float from, float to, float time, TweenSite site) {
-    return Value(Vec4{from, 0, 0, 0}, Vec4{to, 0, 0, 0}, time, std::move(site));
+void ZefTween::Cancel(const Target& object, const Ref<TweenPool>& pool) {
+    const Pools& pools = Global<Pools>();
+    const Ref<TweenPool>& fallback = pools.defaultPool ? pools.defaultPool : pools.selfCreatedPool;
+    if (const Ref<TweenPool>& chosen = pool ? pool : fallback) {
+        chosen->Cancel(object);
+    }
 }
 
-Tween& Value(Vec4 from, Vec4 to, float time, TweenSite site) {
-    return site.Make(TweenType::Value, {}, from, to, time);
+void ZefTween::RunOnMainThread(Action<> action) {
+    // Only the main thread can find the queue missing. Others merely read where it is, which never changes.
+    if (!Registry::Find<MainThreadQueue>()) {
+        LastingPool();
+    }
+    Registry::Find<MainThreadQueue>()->Post(std::move(action));
 }
 
-Tween& Sequance(TweenSite site) {
-    return site.Make(TweenType::Sequance, {}, {}, {}, 0).Pause();
+RoutineId ZefTween::StartRoutine(Routine routine) {
+    return DefaultPool().StartRoutine(std::move(routine));
 }
 
-Tween& Spawn(SpawnType spawnType, TweenSite site) {
-    Tween& group = site.Make(TweenType::Spawn, {}, {}, {}, 0).Pause();
-    group.spawnType = spawnType;
-    return group;
-}
+DefaultPoolScope::DefaultPoolScope(TweenPool& pool) : previous(std::exchange(Global<Pools>().defaultPool, pool)) {}
 
-} // namespace Kelmo::ZefTween
+} // namespace Kelmo

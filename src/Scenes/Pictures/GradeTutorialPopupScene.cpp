@@ -1,4 +1,4 @@
-#include "Runtime/Tween/AuthoredTweens.h"
+#include "Runtime/Tween/Authored/AuthoredTweens.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Scenes/Pictures/PictureParts.h"
 #include "Scenes/Pictures/PicturePopups.h"

@@ -1,5 +1,5 @@
 #include "Engine/UI/Text.h"
-#include "Runtime/Tween/AuthoredTweens.h"
+#include "Runtime/Tween/Authored/AuthoredTweens.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Support/AppTest.h"
 
@@ -48,6 +48,19 @@ TEST_F(AuthoredGroups, OfACopiedPoolMoveTheCopiedObjects) {
     EXPECT_EQ(hand.LocalPosition(), Vec2(0, 0));
     EXPECT_EQ(pool.GetTargetPath(hand), "P/A/B");
     EXPECT_FALSE(pool.GetTargetObject("P/B"));
+}
+
+TEST_F(AuthoredGroups, OneMayFollowAnObjectThatTravelsAPathInItsParentsSpace) {
+    root.SetLocalPosition({1000, 0});
+    SceneObject& follower = SceneObject::Create("Follower");
+    pool.AddGroup("Chase", {}, [&](Tween& sequence) {
+        sequence.AddChild(ZefTween::Spawn()
+                              .AddChild(Authored::MoveLocalByBezier(hand, {{0, 0}, {0, 9}, {9, 9}, {40, 20}}, 0.2f))
+                              .AddChild(Authored::Follow(follower, {0, 0}, hand, 0.5f)));
+    });
+    pool.GetTween("Chase").Play();
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(follower.WorldPosition(), {1040, 20}), 0.01);
 }
 
 TEST_F(AuthoredGroups, OneThatIsRemovedLeavesTheNextPlayable) {

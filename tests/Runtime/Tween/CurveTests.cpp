@@ -1,4 +1,4 @@
-#include "Runtime/Tween/BezierPath.h"
+#include "Runtime/Tween/Curves/BezierPath.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Support/AppTest.h"
 
@@ -27,6 +27,19 @@ TEST(EaseCurves, RunFromEndToEndThroughTheirKnownValues) {
         EXPECT_NEAR(curve(0.8f), known[i].y, 1e-4);
     }
     EXPECT_EQ(EaseFuncs::GetFunc(static_cast<EaseType>(known.size())), nullptr);
+}
+
+TEST(EaseCurves, AnOvershootWidensTheElasticSwingsNearTheSteepEnd) {
+    using namespace EaseFuncs;
+    const struct {
+        decltype(&InElastic) curve;
+        float rate, value;
+    } cases[] = {{InElastic, 0.5f, 13.125f},     {InElastic, 0.8f, -30.451f},    {OutElastic, 0.2f, 150.451f},
+                 {OutElastic, 0.5f, 106.875f},   {InOutElastic, 0.03f, 10.086f}, {InOutElastic, 0.25f, 11.562f},
+                 {InOutElastic, 0.48f, 56.488f}, {InOutElastic, 0.53f, 100.381f}};
+    for (const auto& [curve, rate, value] : cases) {
+        EXPECT_NEAR(curve(10, 100, rate, 3, 0.5f), value, 2e-3) << rate;
+    }
 }
 
 TEST_F(Paths, AreTravelledAtAnEvenSpeedAndParkAtTheirEnd) {

@@ -158,13 +158,15 @@ TEST_F(Tweens, ASpawnTreatsItsSlowerChildAsItsTypeSays) {
     for (const auto& [type, expected] : {std::pair{WaitAll, "a@2 b@6 end@8 "},
                                          {WaitAnySkipOtherChilds, "a@2 b@3 end@4 "},
                                          {WaitAnyCancelOtherChilds, "a@2 end@4 "},
-                                         {WaitAnyKeepPlayOtherChilds, "a@2 end@4 "}}) {
+                                         {WaitAnyKeepPlayOtherChilds, "a@2 end@4 "},
+                                         {static_cast<SpawnType>(7), "a@2 b@6 end@8 "}}) {
         Relaunch();
         Time::Current().targetFrameRate = 16;
         ZefTween::Spawn(type).AddChild(Timer(2, "a")).AddChild(Timer(6, "b")).SubscribeComplete(Note("end")).Play();
         RunFrames(10);
         EXPECT_EQ(std::exchange(diary, {}), expected);
     }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Spawn Option ERROR"));
 }
 
 TEST_F(Tweens, SkippingATreeRunsEveryStepInOrder) {

@@ -6,8 +6,6 @@
 
 namespace Kelmo {
 
-struct HttpResponse;
-
 /// Loads tables and records from an HTTP server and sends records to it. A POST carries one form field, "data": a JSON
 /// object, encrypted on request. A request that fails falls back on the caches, and then reads as an empty reply:
 /// code 4 when encrypted, otherwise code 1. A form that cannot be encrypted throws.

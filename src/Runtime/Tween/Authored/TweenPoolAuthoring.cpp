@@ -77,4 +77,8 @@ Ref<SceneObject> TweenPool::GetTargetObject(std::string_view path) const {
     return reached;
 }
 
+void TweenPool::RefindAllTargetObject() {
+    throw std::logic_error("[ZefTween] for Editor method");
+}
+
 } // namespace Kelmo

@@ -1,4 +1,4 @@
-#include "Runtime/Tween/InitialInformation.h"
+#include "Runtime/Tween/Authored/InitialInformation.h"
 
 #include "Engine/UI/Text.h"
 

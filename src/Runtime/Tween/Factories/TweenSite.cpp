@@ -1,4 +1,4 @@
-#include "Runtime/Tween/TweenSite.h"
+#include "Runtime/Tween/Factories/TweenSite.h"
 
 #include "Runtime/Tween/ZefTween.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Runtime/Tween/TweenSite.h"
+#include "Runtime/Tween/Factories/TweenSite.h"
 
 /// The kinds of tween that only a scene's groups use; see `TweenPool::AddGroup`.
 namespace Kelmo::Authored {

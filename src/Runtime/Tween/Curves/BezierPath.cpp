@@ -1,4 +1,4 @@
-#include "Runtime/Tween/BezierPath.h"
+#include "Runtime/Tween/Curves/BezierPath.h"
 
 #include "Engine/Core/Log.h"
 

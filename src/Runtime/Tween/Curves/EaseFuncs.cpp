@@ -1,4 +1,4 @@
-#include "Runtime/Tween/EaseFuncs.h"
+#include "Runtime/Tween/Curves/EaseFuncs.h"
 
 #include <algorithm>
 #include <array>
@@ -64,12 +64,22 @@ float InExpo(float rate) {
     return std::exp2(10 * (rate - 1));
 }
 
-float InElastic(float rate) {
-    constexpr float PERIOD = 0.3f;
+/// Swings around 0, ever wider, and ends at 1.
+float Swing(float rate, float period) {
     if (rate == 0 || rate == 1) {
         return rate;
     }
-    return -InExpo(rate) * std::sin((rate - 1 - PERIOD / 4) * 2 * PI / PERIOD);
+    return -InExpo(rate) * std::sin((rate - 1 - period / 4) * 2 * PI / period);
+}
+
+/// The factor of a swing: it grows from 1 to `overshoot` within `reach` of an end, and is 1 farther away.
+float Widening(float distance, float reach, float overshoot) {
+    return overshoot > 1 && distance < reach ? 1 + distance / reach * (overshoot - 1) : 1;
+}
+
+template <float (*General)(float, float, float, float, float)>
+float Usual(float rate) {
+    return General(0, 1, rate, 1, 0.3f);
 }
 
 float InSine(float rate) {
@@ -89,16 +99,16 @@ float Spring(float rate) {
 /// In the order of `EaseType`.
 constexpr auto CURVES = std::to_array<EaseFunc>({
     Power<1>,
-    Power<2>,  Out<Power<2>>,  InOut<Power<2>>,
-    InBounce,  OutBounce,      InOut<InBounce>,
-    InBack,    Out<InBack>,    InOut<InBackByHalves>,
-    InElastic, Out<InElastic>, InOut<InElastic>,
-    Power<3>,  Out<Power<3>>,  InOut<Power<3>>,
-    Power<4>,  Out<Power<4>>,  InOut<Power<4>>,
-    Power<5>,  Out<Power<5>>,  InOut<Power<5>>,
-    InSine,    Out<InSine>,    InOut<InSine>,
-    InExpo,    Out<InExpo>,    InOut<InExpo>,
-    InCirc,    Out<InCirc>,    InOut<InCirc>,
+    Power<2>,         Out<Power<2>>,     InOut<Power<2>>,
+    InBounce,         OutBounce,         InOut<InBounce>,
+    InBack,           Out<InBack>,       InOut<InBackByHalves>,
+    Usual<InElastic>, Usual<OutElastic>, Usual<InOutElastic>,
+    Power<3>,         Out<Power<3>>,     InOut<Power<3>>,
+    Power<4>,         Out<Power<4>>,     InOut<Power<4>>,
+    Power<5>,         Out<Power<5>>,     InOut<Power<5>>,
+    InSine,           Out<InSine>,       InOut<InSine>,
+    InExpo,           Out<InExpo>,       InOut<InExpo>,
+    InCirc,           Out<InCirc>,       InOut<InCirc>,
     Spring,
 });
 // clang-format on
@@ -109,6 +119,22 @@ static_assert(CURVES.size() == static_cast<size_t>(EaseType::Spring) + 1);
 EaseFunc GetFunc(EaseType type) {
     const auto index = static_cast<size_t>(type);
     return index < CURVES.size() ? CURVES[index] : nullptr;
+}
+
+float InElastic(float start, float diff, float rate, float overshoot, float period) {
+    constexpr float REACH = 0.4f;
+    return start + diff * Swing(rate, period) * Widening(1 - rate, REACH, overshoot);
+}
+
+float OutElastic(float start, float diff, float rate, float overshoot, float period) {
+    return InElastic(start + diff, -diff, 1 - rate, overshoot, period);
+}
+
+float InOutElastic(float start, float diff, float rate, float overshoot, float period) {
+    constexpr float REACH = 0.2f;
+    const float t = 2 * rate;
+    const float swing = Swing(std::min(t, 2 - t), period) * Widening(std::min(t, 1 - t), REACH, overshoot) / 2;
+    return start + diff * (t < 1 ? swing : 1 - swing);
 }
 
 } // namespace Kelmo::EaseFuncs

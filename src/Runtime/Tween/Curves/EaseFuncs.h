@@ -27,5 +27,11 @@ namespace EaseFuncs {
 /// Null for a value that is no member.
 EaseFunc GetFunc(EaseType type);
 
+// The elastic curves in general. `period` is that of one swing, and an `overshoot` above 1 widens the swings near the
+// steep end. Those of `EaseType` have overshoot 1 and period 0.3.
+float InElastic(float start, float diff, float rate, float overshoot, float period);
+float OutElastic(float start, float diff, float rate, float overshoot, float period);
+float InOutElastic(float start, float diff, float rate, float overshoot, float period);
+
 } // namespace EaseFuncs
 } // namespace Kelmo
