@@ -6,6 +6,11 @@ LocalEngineCloud::LocalEngineCloud() {
     Log::Listeners().Add({this, &LocalEngineCloud::OnLogged});
 }
 
+LocalEngineCloud::~LocalEngineCloud() {
+    // A journal that cannot be written says so as it is destroyed, when the other members are gone already.
+    Log::Listeners().Remove({this, &LocalEngineCloud::OnLogged});
+}
+
 Task<> LocalEngineCloud::Start(std::string environment) {
     metadata["Environment"] = std::move(environment);
     co_return;

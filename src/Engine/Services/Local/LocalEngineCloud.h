@@ -13,6 +13,9 @@ namespace Kelmo {
 class LocalEngineCloud : public Referable, public IEngineCloud {
 public:
     LocalEngineCloud();
+    LocalEngineCloud(const LocalEngineCloud&) = delete;
+    LocalEngineCloud& operator=(const LocalEngineCloud&) = delete;
+    ~LocalEngineCloud() override;
 
     Task<> Start(std::string environment) override;
     void CustomEvent(const std::string& name, const EventData& data) override { events.Add(name, data); }
