@@ -7,7 +7,8 @@ namespace Kelmo::PlayerFiles {
 
 /// Gives the table the file storage and the key, so that it can be loaded and saved.
 void Attach(TableBase& table);
-/// Attaches the table and gives its entry for a loader. A load that fails is logged with the name of the file.
+/// Attaches a table that lasts for the run, and gives its entry for a loader. A load that fails is logged with the
+/// name of the file; a save that fails is made up for as soon as another such table could be saved.
 TableLoadData LoadData(TableBase& table, TableLoadData::PassTest passTest = {});
 
 // For an attached table; they tell whether it worked.

@@ -1,5 +1,6 @@
 #include "Scripts/UI/Goods/ShopController.h"
 
+#include "Engine/Core/Saturating.h"
 #include "Runtime/Analytics/Analytics.h"
 #include "Runtime/Translate/TranslateManager.h"
 #include "Runtime/Tween/ZefTween.h"
@@ -48,18 +49,20 @@ void ShopController::MoveToBack() {
 }
 
 void ShopController::Buy(ExchangeRate rate) {
-    if (!Exchange(rate.dia, rate.gold)) {
+    if (!exchange(rate.dia, rate.gold)) {
         ConfirmPopup::Show(TranslateManager::GetText(NEED_MORE_DIA));
     }
 }
 
-bool ShopController::Exchange(int dia, int gold) {
+bool ShopController::exchange(int dia, int gold) {
     const GoodsService& goods = GameService::Goods();
     if (goods.Dia->Amount.AsInt() < dia) {
         return false;
     }
+    // Each notice saves the purse, so the gold goes in first: no file may hold the payment without it.
+    goods.Gold->Amount.SetAsIntWithoutNotify(SaturatingAdd(goods.Gold->Amount.AsInt(), gold));
     goods.Dia->Amount.AddInt(-dia);
-    goods.Gold->Amount.AddInt(gold);
+    goods.Gold->Amount.NotifyChanged();
     Analytics::Event("buyGold", {{"dia", dia}, {"gold", gold}});
     return true;
 }

@@ -34,7 +34,7 @@ public:
 
 private:
     /// False, with nothing changed, when the player has too little dia.
-    static bool Exchange(int dia, int gold);
+    static bool exchange(int dia, int gold);
     static void Buy(ExchangeRate rate);
     void ShowMessage(const std::string& message);
 
