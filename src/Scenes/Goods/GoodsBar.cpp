@@ -47,7 +47,8 @@ void BuildGoodsBar(Node canvas) {
     logo.Size(logo->Size() * (WELL_HEIGHT / logo->Size().y));
     const Node marks = Fill(content, Theme::INK).Size(3 * MARK_WIDTH + 2 * GAP, WELL_HEIGHT + GAP).Pin(Corner::LEFT);
     marks.Add<HorizontalLayoutGroup>().spacing = GAP;
-    goods.artifactLayer = marks;
+    // The bar is first seen over the home screen, which offers no button.
+    goods.artifactLayer = marks.Hidden();
     goods.starCount = Well(marks, "star", MARK_WIDTH).count;
     goods.crownCount = Well(marks, "crown", MARK_WIDTH).count;
     goods.wingCount = Well(marks, "wing", MARK_WIDTH).count;
@@ -59,7 +60,8 @@ void BuildGoodsBar(Node canvas) {
     goods.diaCount = dia.count;
     goods.goldCount = gold.count;
     goods.shopButton = GlyphButton(purse, Face::Teal, "OpenShop", "plus", Theme::MIN_TAP_SIZE)
-                           .Calls(goods, &GoodsDisplayManager::OpenShop);
+                           .Calls(goods, &GoodsDisplayManager::OpenShop)
+                           .Hidden();
 
     Resources::RegisterTemplate(GemController::TEMPLATE_PATH, BuildGem);
     const auto flights = Make<GemEffectManager>(canvas, "GemEffectManager").Sorted(Depth::FLYING_GOODS);

@@ -1,3 +1,4 @@
+#include "Engine/UI/Button.h"
 #include "Play/Tests/PurseTest.h"
 #include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/UI/Home/AttendanceManager.h"
@@ -23,6 +24,12 @@ TEST_F(Home, RoutesToTheFirstPictureThenToTheMuseumAndToASavedGameBeforeThat) {
     GiveGame(2, 1, 3);
     Launch();
     EXPECT_EQ(Sight::ScreenName(), "GameManager");
+}
+
+TEST_F(Home, ShowsNoButtonAtTheStart) {
+    StartGame(FirstScreen::Game);
+    RunUntil([] { return Sight::ScreenName() == "HomeController"; });
+    EXPECT_THAT(Sight::Live<Button>(), testing::IsEmpty());
 }
 
 TEST_F(Home, TakesNoTapUntilItHasRouted) {
