@@ -45,15 +45,15 @@ void BuildPausedChoice(Node panel, GradePopup& popup) {
     const Node layer = Group(panel, "PausedGame").Stretch();
     PanelTitle(layer, "paused_game");
     Label(layer, Theme::BODY, "paused_game_text").Tint(Theme::MUTED).Size(610, 84).At(0, 108);
-    PrimaryButton(layer, "StartSaving", "paused_game_continue", "Glyphs/play")
-        .Size(420, 112)
-        .At(0, -12)
-        .Calls(popup, &GradePopup::StartSaving);
-    SecondaryButton(layer, "StartNew", "paused_game_new", "Glyphs/restart")
-        .Width(420)
-        .At(0, -142)
-        .Calls(popup, &GradePopup::StartNew);
-    popup.savingLayer = layer;
+    popup.savingCaption = layer;
+    popup.savingButton = PrimaryButton(panel, "StartSaving", "paused_game_continue", "Glyphs/play")
+                             .Size(420, 112)
+                             .At(0, -12)
+                             .Calls(popup, &GradePopup::StartSaving);
+    popup.newButton = SecondaryButton(panel, "StartNew", "paused_game_new", "Glyphs/restart")
+                          .Width(420)
+                          .At(0, -142)
+                          .Calls(popup, &GradePopup::StartNew);
 }
 
 } // namespace

@@ -121,6 +121,22 @@ TEST_P(GradePopupTest, ARestartKeepsTheGameUntilAGradeIsChosenAndNeverOffersTheE
     TapTo("Close", "StageController");
 }
 
+TEST_P(GradePopupTest, ARestartThatIsCalledOffIsForgotten) {
+    GiveProgress(6);
+    GiveGame(7, 1, 10);
+    LaunchWithPopups();
+    BackTo("PausePopup");
+    TapTo("OnClickedRestartButton", "GradePopup");
+    TapTo("Hard", "GradeTutorialPopup");
+    TapTo("OnClickedConfirm", "GradePopup");
+    BackTo("GameManager");
+    PauseToMuseum();
+
+    OpenPicture(7);
+    EXPECT_TRUE(player.CanTap("StartSaving") && player.CanTap("OpenShop"));
+    BackTo("StageController");
+}
+
 TEST_P(GradePopupTest, TheExchangeLeavesNoZoomBehind) {
     GiveProgress(6);
     LaunchWithPopups();

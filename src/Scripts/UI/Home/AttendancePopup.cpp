@@ -54,14 +54,16 @@ void AttendancePopup::GiveVipReward() {
 }
 
 void AttendancePopup::TakeAndClose() {
-    TakeCheckInRewardAndClose(1);
+    takeCheckInReward(1);
+    UIFlow::Instance().Back(CloseMode::Disable);
 }
 
 void AttendancePopup::TakeDoubleAndClose() {
-    const auto onAdEnded = [this](AdsResult result) {
+    const auto onAdEnded = [](AdsResult result) {
         DimmedManager::Instance().Disable();
         if (result == AdsResult::Finished) {
-            TakeCheckInRewardAndClose(AD_RATE);
+            takeCheckInReward(AD_RATE);
+            UIFlow::Instance().Back(CloseMode::Disable);
         } else {
             ConfirmPopup::Show(TranslateManager::GetText("fail_ad"));
         }
@@ -70,7 +72,7 @@ void AttendancePopup::TakeDoubleAndClose() {
     AdsManager::Instance().ShowRewardBasedIfReady(AdsPlacement::CheckInRewardDouble, {this, onAdEnded});
 }
 
-void AttendancePopup::TakeCheckInRewardAndClose(int rate) {
+void AttendancePopup::takeCheckInReward(int rate) {
     const int day = AttendanceManager::Instance().Count();
     const int reward = Constant::CheckInReward.at(static_cast<size_t>(day - 1)) * rate;
     // The goods bar learns of it from the flight.
@@ -79,7 +81,6 @@ void AttendancePopup::TakeCheckInRewardAndClose(int rate) {
     goods.Save();
     GemEffectManager::Instance().TakeGemSyncAllToTopUI(FLIGHT_START, FLIGHT_BEND, FLIGHT_SPEED);
     Analytics::Event("Attendance", {{"Day", day}, {"Reward", reward}});
-    UIFlow::Instance().Back(CloseMode::Disable);
 }
 
 } // namespace Kelmo

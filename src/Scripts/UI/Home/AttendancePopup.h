@@ -36,7 +36,7 @@ public:
 private:
     void ShowDays(int today);
     void GiveVipReward();
-    void TakeCheckInRewardAndClose(int rate);
+    static void takeCheckInReward(int rate);
 };
 
 } // namespace Kelmo

@@ -62,7 +62,9 @@ void GradePopup::ShowPicture(int mapNo) {
 }
 
 void GradePopup::setEnabledSavingButton(bool isOffered) const {
-    savingLayer->SetActive(isOffered);
+    for (const Ref<SceneObject>& part : {savingCaption, savingButton, newButton}) {
+        part->SetActive(isOffered);
+    }
     gradeButtonLayer->SetActive(!isOffered);
 }
 

@@ -28,8 +28,10 @@ public:
     /// One for each of the grades 1, 2 and 3; a crown grade takes the last.
     std::vector<Ref<GradeButtonController>> gradeButtons;
     Ref<SceneObject> gradeButtonLayer;
-    /// Holds the buttons that continue the paused game or start anew.
-    Ref<SceneObject> savingLayer;
+    /// Offered in place of the grades for a paused game: continue it, or start anew.
+    Ref<SceneObject> savingCaption;
+    Ref<SceneObject> savingButton;
+    Ref<SceneObject> newButton;
     Ref<SceneObject> zoomIcon;
     Ref<SceneObject> closeButton;
 

@@ -1,6 +1,6 @@
 #include "Scripts/UI/Popups/ExitPopup.h"
 
-namespace Kelmo {
+namespace Kelmo::Oradel::UI {
 
 void ExitPopup::OnOpenedUI(IUIFlowObject* /*fromUI*/, const std::any& /*parameter*/) {
     UIFlow::Instance().SetBackKeyAction({this, &ExitPopup::OnClickedBack});
@@ -14,4 +14,4 @@ void ExitPopup::OnClickedBack() {
     UIFlow::Instance().Back(CloseMode::Disable);
 }
 
-} // namespace Kelmo
+} // namespace Kelmo::Oradel::UI

@@ -3,6 +3,7 @@
 #include "Runtime/UIFlow/Screen.h"
 
 namespace Kelmo {
+namespace Oradel::UI {
 
 /// Asks whether to quit the game.
 class ExitPopup : public Screen {
@@ -11,5 +12,10 @@ public:
     void OnClickedYes();
     void OnClickedBack();
 };
+
+} // namespace Oradel::UI
+
+/// The game's popup; the library's of the same name keeps to its namespace.
+using Oradel::UI::ExitPopup;
 
 } // namespace Kelmo

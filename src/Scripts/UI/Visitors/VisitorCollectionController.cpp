@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::string_view FREE = "Free";
 
+/// A card shows all there is to know of its visitor, so a tap on it opens nothing.
+void onClickedVisitor(const RecordPtr& /*visitor*/) {}
+
 void OpenGacha(VisitorGrade grade) {
     if (DrawPrice(grade).CanPay()) {
         UIFlow::Instance().Enter<VisitorGachaPopup>(OpenMode::Overlap, grade);
@@ -25,6 +28,7 @@ void OpenGacha(VisitorGrade grade) {
 
 void VisitorCollectionController::Initialize() {
     Screen::Initialize();
+    table->AddClickCellEvent("visitor", &onClickedVisitor);
     const DrawPrice normal(VisitorGrade::Normal);
     const DrawPrice vip(VisitorGrade::VIP);
     const auto showNormal = [=, this] {
