@@ -31,9 +31,17 @@ private:
     int freeCount;
 };
 
+std::vector<Vec2Int> SortedCells(auto&& cells) {
+    std::vector<Vec2Int> sorted(cells.begin(), cells.end());
+    std::ranges::sort(sorted, [](Vec2Int a, Vec2Int b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    return sorted;
+}
+
+// Sorted copies, not ranges::is_permutation: this standard library lets that read a projected value after its
+// lifetime when the projection returns by value, as both of these do.
 bool HasCellsOf(const PieceEntity& piece, const PieceValue& shape) {
-    return std::ranges::is_permutation(piece.CellsAt({0, 0}),
-                                       shape.PixelList | std::views::transform(&VectorIntVariable::AsVector));
+    return SortedCells(piece.CellsAt({0, 0})) ==
+           SortedCells(shape.PixelList | std::views::transform(&VectorIntVariable::AsVector));
 }
 
 Fault FindPlaceFault(const PieceEntity& piece, const PieceValue& shape, Layout& board) {
