@@ -1,6 +1,7 @@
 #include "Desktop/Display/Rasteriser.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -20,9 +21,9 @@ struct Tap {
 };
 
 Tap TapAt(float position, int length, Filter filter) {
-    const float last = static_cast<float>(length - 1);
+    const auto last = static_cast<float>(length - 1);
     const float clamped = std::clamp(filter == Filter::Smooth ? position - 0.5f : std::floor(position), 0.0f, last);
-    const auto fixed = static_cast<uint32_t>(clamped * FULL_WEIGHT + 0.5f);
+    const auto fixed = static_cast<uint32_t>(std::lround(clamped * FULL_WEIGHT));
     const auto first = static_cast<int>(fixed / FULL_WEIGHT);
     return {first, std::min(first + 1, length - 1), fixed % FULL_WEIGHT};
 }
@@ -130,7 +131,7 @@ private:
 
 const Bitmap& Rasteriser::Draw(const DrawList& list) {
     frame.size = list.size;
-    frame.pixels.assign(static_cast<size_t>(list.size.x * list.size.y), list.background);
+    frame.pixels.assign(static_cast<size_t>(list.size.x) * static_cast<size_t>(list.size.y), list.background);
     for (const Quad& quad : list.quads) {
         DrawQuad(quad);
     }

@@ -20,8 +20,8 @@ public:
     static SpritePtr Create(TexturePtr texture, Vec2 pivot = CENTER);
     static SpritePtr FromSvg(std::string text);
 
-    Sprite(TexturePtr texture, Vec2 pivot);
-    explicit Sprite(SvgDocument shape);
+    Sprite(TexturePtr pixels, Vec2 pivot);
+    explicit Sprite(SvgDocument document);
 
     /// In units.
     Vec2 Size() const { return size; }

@@ -23,7 +23,7 @@ struct Borders {
 class SvgDocument {
 public:
     /// Throws `ImageError` when there is no root element or it states no sensible size.
-    explicit SvgDocument(std::string text);
+    explicit SvgDocument(std::string source);
 
     /// Stretched to exactly that size.
     Bitmap Rasterise(Vec2Int pixelSize) const;

@@ -9,6 +9,9 @@
 namespace Kelmo {
 
 Component& Component::operator=(const Component& other) {
+    if (this == &other) {
+        return *this;
+    }
     isEnabled = other.isEnabled;
     return *this;
 }

@@ -13,8 +13,9 @@ namespace {
 Color ParseColor(std::string_view text) {
     constexpr size_t DIGIT_COUNT = 6;
     uint32_t rgb = 0;
-    const char* end = text.data() + text.size();
-    if (text.size() != DIGIT_COUNT || std::from_chars(text.data(), end, rgb, 16).ptr != end) {
+    const char* begin = std::to_address(text.begin());
+    const char* end = std::to_address(text.end());
+    if (text.size() != DIGIT_COUNT || std::from_chars(begin, end, rgb, 16).ptr != end) {
         throw std::runtime_error(fmt::format("'{}' is no colour", text));
     }
     return Color::Hex(rgb);
@@ -29,10 +30,13 @@ SpritePtr LoadSprite(std::string_view path) {
 }
 
 void SetField(LocalAdsData& app, std::string_view name, std::string_view value) {
-    static constexpr std::pair<std::string_view, std::string LocalAdsData::*> TEXTS[] = {
-        {"id", &LocalAdsData::GooglePlayAppId}, {"second_id", &LocalAdsData::AppStoreAppId},
-        {"title", &LocalAdsData::Title},        {"languages", &LocalAdsData::ServiceLanguage},
-        {"rating", &LocalAdsData::Review},      {"downloads", &LocalAdsData::Donwload}};
+    static constexpr std::array<std::pair<std::string_view, std::string LocalAdsData::*>, 6> TEXTS{
+        {{"id", &LocalAdsData::GooglePlayAppId},
+         {"second_id", &LocalAdsData::AppStoreAppId},
+         {"title", &LocalAdsData::Title},
+         {"languages", &LocalAdsData::ServiceLanguage},
+         {"rating", &LocalAdsData::Review},
+         {"downloads", &LocalAdsData::Donwload}}};
 
     for (const auto& [textName, field] : TEXTS) {
         if (name == textName) {

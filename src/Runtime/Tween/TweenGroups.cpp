@@ -45,6 +45,7 @@ void Tween::RemoveChild(const Tween& child) {
 
 std::vector<Tween*> Tween::GetChildList() const {
     std::vector<Tween*> children;
+    children.reserve(childDataList.size());
     for (size_t i = 0; i < childDataList.size(); ++i) {
         children.push_back(&ChildAt(i));
     }
@@ -78,8 +79,11 @@ void Tween::UpdateForSequance() {
             ChildAt(0).Play(false);
         }
     } else if (sequanceIndex < childDataList.size()) {
-        if (!ChildAt(sequanceIndex).IsPlaying && ++sequanceIndex < childDataList.size()) {
-            ChildAt(sequanceIndex).Play(false);
+        if (!ChildAt(sequanceIndex).IsPlaying) {
+            ++sequanceIndex;
+            if (sequanceIndex < childDataList.size()) {
+                ChildAt(sequanceIndex).Play(false);
+            }
         }
         OnUpdateCallback(CurrentValue);
     } else {
@@ -120,7 +124,8 @@ void Tween::UpdateForSpawn() {
 
 void Tween::ReleaseAwaitedChildren() {
     // Last to first. A skipped child's callbacks may end the group, and so empty the list.
-    for (size_t i = childDataList.size(); i-- > 0 && i < childDataList.size();) {
+    for (size_t end = childDataList.size(); end > 0 && end <= childDataList.size(); --end) {
+        const size_t i = end - 1;
         if (!std::exchange(childDataList[i].isAwaited, false)) {
             continue;
         }

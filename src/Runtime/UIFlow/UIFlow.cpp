@@ -66,6 +66,7 @@ const UIFlow::UIInfo& UIFlow::Top() const {
 
 std::vector<IUIFlowObject*> UIFlow::Stack() const {
     std::vector<IUIFlowObject*> screens;
+    screens.reserve(uiStack.size());
     for (const UIInfo& entry : uiStack) {
         screens.push_back(entry.UI.Get());
     }

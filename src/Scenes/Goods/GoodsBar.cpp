@@ -28,7 +28,7 @@ Amount Well(Node row, std::string_view icon, float width) {
 }
 
 void BuildGem(Node root) {
-    Image& image = root.Add<Image>();
+    auto& image = root.Add<Image>();
     image.takesHits = false;
     image.spriteScale = FLYING_SCALE;
     root.Add<GemController>().image = image;

@@ -61,7 +61,7 @@ std::string Transform(Direction direction, std::string_view input, std::string_v
         ERR_clear_error(); // The queue is shared with the HTTP client.
         throw Error("The text is damaged, or the key is wrong");
     }
-    output.resize(static_cast<size_t>(body + tail));
+    output.resize(static_cast<size_t>(body) + static_cast<size_t>(tail));
     return output;
 }
 

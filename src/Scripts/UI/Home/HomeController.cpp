@@ -171,7 +171,7 @@ OnCloseUIResult HomeController::OnClosedUI(IUIFlowObject* fromUI, Action<> finis
 
 /// The popups that follow a game stand on the museum's focus, so that is made now, where nobody sees it.
 OnCloseUIResult HomeController::CloseTowardGame(Action<> finishCallback) {
-    StageController& museum = UIFlow::Instance().GetUI<StageController>();
+    auto& museum = UIFlow::Instance().GetUI<StageController>();
     museum.Object().SetActive(true);
     museum.ReloadTable();
     museum.Object().SetLocalPosition(OUT_OF_SIGHT);
