@@ -38,7 +38,8 @@ Bitmap Reduce(const SDL_Surface& coverage, Vec2Int offset, Vec2Int size) {
             const Vec2Int corner = Vec2Int{x, y} * SIDE - offset;
             int sum = 0;
             for (int row = std::max(corner.y, 0); row < std::min(corner.y + SIDE, coverage.h); ++row) {
-                const Uint8* line = static_cast<const Uint8*>(coverage.pixels) + row * coverage.pitch;
+                const Uint8* line =
+                    static_cast<const Uint8*>(coverage.pixels) + static_cast<ptrdiff_t>(row) * coverage.pitch;
                 for (int column = std::max(corner.x, 0); column < std::min(corner.x + SIDE, coverage.w); ++column) {
                     sum += line[column];
                 }

@@ -104,7 +104,7 @@ void TableView::HideRow(Side side) {
     const bool isFront = side == Side::Front;
     const int index = isFront ? firstVisibleRow++ : VisibleRowRange().Last();
     const auto place = isFront ? m_visibleRows.begin() : std::prev(m_visibleRows.end());
-    const Ref<TableRow> row = *place;
+    Ref<TableRow> row = std::move(*place);
     m_visibleRows.erase(place);
 
     RunLogged([&] { row->OnRemove(); });

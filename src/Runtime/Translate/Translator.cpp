@@ -17,7 +17,8 @@ std::optional<std::string> ColumnOf(const RecordContainer& row, std::string_view
 } // namespace
 
 Translator::Translator(std::string tableName, std::string translateFilePath, std::string language)
-    : Table(std::move(tableName)), language(language.empty() ? AppInfo::Current().language : std::move(language)) {
+    : Table(std::move(tableName)),
+      language(language.empty() ? std::string(AppInfo::Current().language) : std::move(language)) {
     // A resource is read within the call.
     Result outcome;
     Table.SetStorage(ResourceStorage::GetInstance());

@@ -26,6 +26,7 @@ Node CarpetPanel(NodeOf<StageViewController> popup, Node canvas) {
 
 std::vector<Ref<Image>> Marks(Node row, std::string_view icon, int count, float size) {
     std::vector<Ref<Image>> marks;
+    marks.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         marks.push_back(Icon(row, icon, size));
     }

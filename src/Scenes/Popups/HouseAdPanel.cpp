@@ -9,7 +9,7 @@ namespace Kelmo {
 namespace {
 
 void BuildOwnView(NodeOf<LocalAdsController> panel) {
-    constexpr int GUESTS[] = {2, 5, 19, 7, 3};
+    constexpr std::array GUESTS{2, 5, 19, 7, 3};
     constexpr float GUEST_PITCH = 116;
     constexpr float FLOOR_Y = -250;
 

@@ -129,7 +129,7 @@ bool SetupSysTable(const Result& result) {
         RollbackProperties();
         return true;
     }
-    Launch& launch = Global<Launch>();
+    auto& launch = Global<Launch>();
     if (HasProperty(VERSION)) {
         launch.lastVersion = ReadText(VERSION);
     }
@@ -144,7 +144,7 @@ bool SetupSysTable(const Result& result) {
 }
 
 TableLoader BeginLoad() {
-    Launch& launch = Global<Launch>();
+    auto& launch = Global<Launch>();
     launch.isInit = true;
     launch.currentVersion = AppInfo::Current().version.empty() ? "0" : AppInfo::Current().version;
 
@@ -203,7 +203,7 @@ void OnSetup(ResultCallback handler) {
 }
 
 void OnUpdate(Action<const std::string&, const std::string&> handler) {
-    Launch& launch = Global<Launch>();
+    auto& launch = Global<Launch>();
     if (launch.isUpdate && !launch.isSetup) {
         handler(launch.lastVersion, launch.currentVersion);
     } else {

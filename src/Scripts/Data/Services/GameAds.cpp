@@ -53,7 +53,7 @@ void OnAfterPlayed(const AdsKey& placement, AdsType type, AdsResult result) {
 void Wire() {
     const Settings& settings = Settings::Current();
     AdsManager& ads = GameService::AdsManager();
-    AdmobManager& network = Global<AdmobManager>();
+    auto& network = Global<AdmobManager>();
 
     for (const AdsPlacement placement : INTERSTITIAL_PLACEMENTS) {
         network.SetAdsSettingAndroidOnly(settings.String("ads.interstitial_unit"), placement);

@@ -152,8 +152,8 @@ void WebStorage::SendRecords(Ref<TableBase> table, std::vector<Record> records, 
                              ResultCallback callback) {
     param = OrDefault(param);
     const auto list = std::make_shared<ListContainer<RecordContainer>>();
-    for (Record& record : records) {
-        list->Add(std::move(record));
+    for (const Record& record : records) {
+        list->Add(record);
     }
     const Record form = FormWith(list);
     AddText(*form, HeaderKey::PrimaryKey, param->TargetKey);
