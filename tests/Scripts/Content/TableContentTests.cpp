@@ -98,14 +98,16 @@ TEST_F(TableContentTest, VisitorsAreNumberedDrawableAndDrawn) {
 }
 
 TEST_F(TableContentTest, EveryTranslationIdIsListedOnceInBothLanguages) {
-    const Translator translator("translate", "translate");
-    ASSERT_FALSE(translator.Table.IsEmpty());
-    std::set<std::string> ids{""};
-    for (const auto& row : translator.Table) {
-        SCOPED_TRACE("translate.xml, id " + row->Id.AsString());
-        EXPECT_TRUE(ids.insert(row->Id.AsString()).second) << "the id is missing or taken";
-        for (const std::string_view language : {TranslateValue::ENGLISH, TranslateValue::KOREAN}) {
-            EXPECT_TRUE(row->ContainsKey(language) && !row->TextOf(language).empty()) << "it lacks " << language;
+    for (const char* resource : {"translate", "LocalAdsTranslateText", "ReviewTranslateText"}) {
+        const Translator translator(resource, resource);
+        ASSERT_FALSE(translator.Table.IsEmpty()) << resource;
+        std::set<std::string> ids{""};
+        for (const auto& row : translator.Table) {
+            SCOPED_TRACE(fmt::format("{}.xml, id {}", resource, row->Id.AsString()));
+            EXPECT_TRUE(ids.insert(row->Id.AsString()).second) << "the id is missing or taken";
+            for (const std::string_view language : {TranslateValue::ENGLISH, TranslateValue::KOREAN}) {
+                EXPECT_TRUE(row->ContainsKey(language) && !row->TextOf(language).empty()) << "it lacks " << language;
+            }
         }
     }
 }
