@@ -52,6 +52,8 @@ namespace Kelmo::Depth {
 inline constexpr Sorting BACKDROP{SortingLayer::Back, 0};
 inline constexpr Sorting HOME{SortingLayer::Back, 1};
 inline constexpr Sorting SCREEN{SortingLayer::Default, 0};
+/// A picture's time plate in the museum, which the visitors who walk past it would hide.
+inline constexpr Sorting MUSEUM_PLATE{SortingLayer::Default, 1};
 inline constexpr Sorting HUD{SortingLayer::UI, 0};
 inline constexpr Sorting PICTURE_POPUP{SortingLayer::UI, 300};
 inline constexpr Sorting CONFETTI{SortingLayer::UI, 320};

@@ -37,9 +37,10 @@ void AddMarks(View view, Node layer) {
     view->completeMedal = Icon(layer, "medal", 44).Anchor(Corner::BOTTOM_RIGHT).At(-8, 16);
 }
 
-/// A plate on the wainscot.
+/// A plate on the wainscot, in front of the crowd.
 void AddTimeRecord(View view, Node layer) {
-    const Node plate = Pill(layer, Theme::PAPER, {92, 30}).Anchor(Corner::BOTTOM).At(0, -82);
+    const Node plate =
+        Pill(layer, Theme::PAPER, {92, 30}).Anchor(Corner::BOTTOM).At(0, -82).Sorted(Depth::MUSEUM_PLATE);
     Picture(plate, "Museum/stopwatch").Size(22, 22).Pin(Corner::LEFT).At(7, 0);
     const auto seconds = Label(plate, {Theme::MIN_FONT_SIZE}).Stretch(28, 0, 6, 0);
     seconds->style.wraps = false;
