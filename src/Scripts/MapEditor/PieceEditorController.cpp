@@ -8,6 +8,22 @@
 #include "Scripts/UI/Popups/ConfirmPopup.h"
 
 namespace Kelmo {
+namespace {
+
+/// The design table's counter starts again at every launch, and the deals draw on it too; this number is taken by no
+/// cut of either table, so that a new cut can join the design table as it is.
+int UnusedCutNumber() {
+    const GameService& game = GameService::Instance();
+    int highest = 0;
+    for (const TableContainer<PieceGroup>* table : {&game.PieceGroupTable, &game.CustomPieceGroupTable}) {
+        for (const auto& cut : *table) {
+            highest = std::max(highest, cut->No.AsInt());
+        }
+    }
+    return highest + 1;
+}
+
+} // namespace
 
 void PieceEditorController::Awake() {
     GroupSelector.OnChangedValueActions.Add({this, &PieceEditorController::loadGroup});
@@ -56,7 +72,8 @@ void PieceEditorController::OnClickedTransformButton() {
 }
 
 void PieceEditorController::AddRow(Vec2Int size) {
-    Table().Emplace(size);
+    const int number = UnusedCutNumber();
+    Table().Emplace(size)->No.SetAsInt(number);
     GroupSelector.SelectLast();
 }
 

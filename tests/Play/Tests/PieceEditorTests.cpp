@@ -98,6 +98,23 @@ TEST_F(PieceEditorTest, ALaidCutIsThereAfterARelaunchAndItsTransformedCopyIsNot)
     EXPECT_EQ(Shown(), cut);
 }
 
+TEST_F(PieceEditorTest, ANewCutTakesANumberThatNoOtherCutHasAcrossRelaunches) {
+    OpenWithNewCut(4);
+    Press("OnClickedTransformButton");
+    Press("OnClickedSaveButton");
+    OpenEditor("OnClickedPieceEditorButton");
+    Press("OnClickedNewButton");
+    ChooseSize(4);
+
+    std::set<int> numbers;
+    for (const auto* table : {&GameService::Instance().PieceGroupTable, &Table()}) {
+        for (const auto& cut : *table) {
+            numbers.insert(cut->No.AsInt());
+        }
+    }
+    EXPECT_EQ(std::ssize(numbers), GameService::Instance().PieceGroupTable.Count() + 2);
+}
+
 TEST_F(PieceEditorTest, EveryShapeCanBeLaidAndMovedOnTheLargestBoard) {
     OpenWithNewCut(MapSizePopup::LARGEST_SIZE);
     Cut cut;
