@@ -74,6 +74,39 @@ TEST_F(ServiceTest, TheDrawGoesByWeightWithOneMoreChanceForTheFirst) {
     EXPECT_EQ(VisitorService::Gacha({}), Game().VisitorTable[0]);
 }
 
+/// The first row with the number, searched from the top.
+template <class Row>
+std::shared_ptr<Row> Search(const TableContainer<Row>& table, auto key, int number) {
+    const auto found = std::ranges::find_if(table, [&](const auto& row) { return ((*row).*key).AsInt() == number; });
+    return found == table.end() ? nullptr : *found;
+}
+
+TEST_F(ServiceTest, LookUpsFindWhatASearchFindsAsRowsComeAndGo) {
+    const auto expectAsSearched = [](std::string_view step) {
+        SCOPED_TRACE(step);
+        for (int number = 0; number <= 4; ++number) {
+            EXPECT_EQ(Game().FindStage(number), Search(Game().StageTable, &StageEntity::MapNo, number)) << number;
+            EXPECT_EQ(Game().FindMap(number), Search(Game().MapTable, &MapValue::No, number)) << number;
+        }
+    };
+    expectAsSearched("none played");
+    Map(2).Entity();
+    Game().StageTable.Emplace(2, 1, false, false);
+    Map(3).Entity();
+    const auto mapTwin = std::make_shared<MapValue>(Vec2Int{WINDOW_SIDE});
+    mapTwin->No.SetAsInt(1);
+    Game().MapTable.Insert(1, mapTwin);
+    expectAsSearched("twins");
+    Game().StageTable.RemoveAt(0);
+    Game().MapTable.RemoveAt(0);
+    expectAsSearched("the first twin gone");
+    Game().StageTable.Save();
+    Restart();
+    expectAsSearched("loaded");
+    Game().StageTable.Clear();
+    expectAsSearched("cleared");
+}
+
 TEST_F(ServiceTest, CollectedVisitorsAreCountedAndUnknownOnesKeptButNotShown) {
     Game().VisitorEntity.Emplace(9999);
     EXPECT_EQ(Game().VisitorTable[2]->Entity(), nullptr);
