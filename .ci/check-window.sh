@@ -31,8 +31,8 @@ has_drawn() {
         ((colours >= MIN_COLOURS))
 }
 
-# Quitting before this is reported as an abandoned start.
-has_started() { grep -q '^user id = ' "$scratch/log"; }
+# Quitting before this is reported as an abandoned start. The log may not exist yet at the first look.
+has_started() { grep -qs '^user id = ' "$scratch/log"; }
 has_ended() { ! kill -0 $game 2>/dev/null; }
 
 eventually has_started || fail "did not start"
