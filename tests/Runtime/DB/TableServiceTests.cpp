@@ -169,7 +169,7 @@ TEST_F(TableServiceTest, ADamagedBackupChangesNothing) {
     for (const std::string& json :
          {""s, "{}"s, "[]"s, R"({"a":"x","b":"y)"s, R"({"a":"x","b":"y")"s, R"({"a":"x" "b":"y"})"s, R"({"a":"x"}{)"s,
           R"({"a":"x","b":5})"s, R"({"a":"x","b":null})"s, R"({"a":"x","/../../b":"y"})"s, R"({"a":"x","":"y"})"s,
-          "{\"a\0b\":\"x\"}"s, "{\"" + std::string(300, 'a') + "\":\"x\"}"}) {
+          R"({"a":"x","b\"c":"y"})"s, "{\"a\0b\":\"x\"}"s, "{\"" + std::string(300, 'a') + "\":\"x\"}"}) {
         EXPECT_EQ(TableService::Restore(Cipher::ToBase64(json)).Code, 1) << json;
     }
     EXPECT_EQ(TableService::Restore("not Base64!").Code, 1);

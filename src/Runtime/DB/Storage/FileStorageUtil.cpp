@@ -64,7 +64,8 @@ Path GetTablePath(std::string_view tableName) {
 }
 
 bool IsPlainName(std::string_view name) {
-    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\'; };
+    // A quote too: table names are written unescaped into the registry and into backups.
+    const auto isForbidden = [](unsigned char c) { return c < ' ' || c == '/' || c == '\\' || c == '"'; };
     return !name.empty() && name.size() <= MAX_NAME_LENGTH && name.find("..") == std::string_view::npos &&
            std::ranges::none_of(name, isForbidden);
 }
