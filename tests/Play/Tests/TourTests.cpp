@@ -35,6 +35,7 @@ protected:
         for (const Button* button : Sight::Live<Button>()) {
             const Vec2 size = button->Object().Size();
             EXPECT_GE(std::min(size.x, size.y), SMALLEST_TAP_TARGET) << button->Object().name;
+            EXPECT_FALSE(button->onClick.IsEmpty()) << button->Object().name << " does nothing";
         }
         if (const char* folder = std::getenv("KELMO_SHOTS")) {
             SaveScreenshot(std::filesystem::absolute(folder) / GetParam().Name() / fmt::format("{}.png", stop));
