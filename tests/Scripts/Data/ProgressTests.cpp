@@ -83,8 +83,10 @@ TEST_F(ProgressTest, PlayTimeSkipsLongBreaksAndAClockSetBack) {
         game.UpdateTime();
         EXPECT_EQ(game.Time.AsInt(), total);
     }
+    host.clock->start += 20s;
+    EXPECT_EQ(game.GetCurrentTime(), 89);
     host.clock->start += 100s;
-    EXPECT_EQ(game.GetCurrentTime(), 169);
+    EXPECT_EQ(game.GetCurrentTime(), 129);
 }
 
 TEST_F(ProgressTest, CountersTakeTheBestGradesAndKeepUnknownRows) {

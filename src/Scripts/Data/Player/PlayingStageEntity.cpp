@@ -10,6 +10,10 @@ namespace {
 /// A player who takes longer over one move has put the game aside.
 constexpr int64_t LONGEST_MOVE_SECONDS = 60;
 
+int64_t SecondsCounted(int64_t mark, int64_t now) {
+    return std::clamp<int64_t>(now - mark, 0, LONGEST_MOVE_SECONDS);
+}
+
 } // namespace
 
 PlayingStageEntity::PlayingStageEntity() : MapNo(GameService::Instance().MapTable, MapValue::NO) {
@@ -43,12 +47,13 @@ void PlayingStageEntity::StartTimeCheck() {
 
 void PlayingStageEntity::UpdateTime() {
     const int64_t now = DateTime::Now().Timestamp();
-    Time.AddInt(static_cast<int>(std::clamp<int64_t>(now - StartTime, 0, LONGEST_MOVE_SECONDS)));
+    Time.AddInt(static_cast<int>(SecondsCounted(StartTime, now)));
     StartTime = now;
 }
 
 int PlayingStageEntity::GetCurrentTime() const {
-    return static_cast<int>(Time.AsInt() + DateTime::Now().Timestamp() - StartTime);
+    // Counted as the next move will count it, so that a shown clock never runs back.
+    return Time.AsInt() + static_cast<int>(SecondsCounted(StartTime, DateTime::Now().Timestamp()));
 }
 
 } // namespace Kelmo

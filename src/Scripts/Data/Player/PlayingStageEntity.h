@@ -29,6 +29,7 @@ public:
     void StartTimeCheck();
     /// Adds the time since the mark, a minute at most, and moves the mark.
     void UpdateTime();
+    /// The time with what the next mark would add.
     int GetCurrentTime() const;
 
     ForeignIntVariable<MapValue> MapNo;

@@ -38,6 +38,12 @@ TEST_F(DisplayTest, TheHeadBarShowsWhatAppliesToTheGame) {
     LaunchGame(5, 3, 4);
     RunSeconds(3);
     EXPECT_THAT(Hud().timeText->GetText(), testing::AnyOf("3", "4", "5"));
+    // A long rest counts as a minute, as the clock shows it before the next move and after it.
+    player.MoveClock(std::chrono::minutes(5));
+    RunFrames();
+    EXPECT_EQ(Hud().timeText->GetText(), "60");
+    player.Solve(1);
+    EXPECT_THAT(Hud().timeText->GetText(), testing::AnyOf("60", "61", "62"));
     EXPECT_TRUE(Player::Sees("0/6"));
     EXPECT_FALSE(Player::CanTap("OpenRestartPopup"));
     EXPECT_FALSE(Player::CanTap("ViewMoveRight"));
