@@ -105,6 +105,9 @@ TEST_P(Tour, PlayScreen) {
     LookWhenOffered("X", "house-ad");
     WatchAd();
     LookWhenOffered("TakeVisitorByAds", "play-toast");
+    player.Tap("TakeVisitorByAds");
+    WatchAd();
+    Look("play-toast-invited");
     Visit("OpenPausePopup", "PausePopup", "pause");
     Visit("OnClickedStageListButton", "SavePopup", "save");
     TapTo("SaveAndMoveToCollection", "StageController");
