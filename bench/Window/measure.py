@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the game in a real window: its start beside a bare SDL program, and what it costs while nothing moves.
+"""Measures the game in a real window: its start beside a bare SDL program, and what it costs still, while its hint
+button glows, and minimised.
 
     xvfb-run -s '-screen 0 1920x1440x24' bench/Window/measure.py build/release
 """
@@ -15,9 +16,15 @@ from statistics import median
 
 BUILD = Path(sys.argv[1]).resolve()
 STARTS = 15
-SETTLING_SECONDS = 5
-# With the settling, less than the 20 seconds after which the hint button begins to glow.
+# The lessons of the first floor keep a spotlight moving, so the saves are past them: its four pictures are cleared,
+# and the fifth is begun, which the game opens on.
+SETUP = [*["solve", "wait 4", "tap displayButton", "idle"] * 4, "tap StartStage 4", "idle", "tap gradeButtons 0",
+         "idle", "solve 3"]
 WATCHING_SECONDS = 10
+# Seconds after the start. The play screen is still from the end of its intro until its hint button begins to glow,
+# at 20 s.
+STILL_FROM = 7
+GLOWING_FROM = 23
 
 
 @contextmanager
@@ -49,9 +56,9 @@ def start(*command):
         return (time.monotonic() - began) * 1000, peak_megabytes(process)
 
 
-def watch(process, name):
+def watch(process, name, began, from_second):
     os.set_blocking(process.stdout.fileno(), False)
-    time.sleep(SETTLING_SECONDS)
+    time.sleep(max(0, began + from_second - time.monotonic()))
     process.stdout.read()
     before = cpu_seconds(process)
     time.sleep(WATCHING_SECONDS)
@@ -60,21 +67,33 @@ def watch(process, name):
     print(f"{name}: {share:.2%} of a core, {frames} frames drawn, peak {peak_megabytes(process):.0f} MB")
 
 
+def minimise(name):
+    """Does what a window manager does to the window that it minimises, since Xvfb has none."""
+    found = subprocess.run(["xdotool", "search", "--name", name], capture_output=True, check=True, text=True)
+    window = found.stdout.split()[0]
+    subprocess.run(["xprop", "-id", window, "-f", "_NET_WM_STATE", "32a", "-set", "_NET_WM_STATE",
+                    "_NET_WM_STATE_HIDDEN"], check=True)
+    subprocess.run(["xdotool", "windowunmap", window], check=True)
+
+
 def main():
     with tempfile.TemporaryDirectory() as saves:
         game = (BUILD / "kelmo", "--data-dir", saves)
-        # Past the first lesson, whose spotlight never rests.
-        subprocess.run([BUILD / "kelmo-drive", *game[1:]], input=b"wait 8\n", capture_output=True, check=True)
+        subprocess.run([BUILD / "kelmo-drive", *game[1:]], input="\n".join(SETUP).encode(), capture_output=True,
+                       check=True)
 
         rounds = [(start(BUILD / "bare-window"), start(*game)) for _ in range(STARTS)]
         for name, starts in zip(("bare window", "kelmo"), zip(*rounds)):
-            milliseconds, megabytes = map(median, zip(*starts))
-            print(f"{name}: first frame after {milliseconds:.0f} ms, peak {megabytes:.0f} MB")
+            milliseconds, megabytes = zip(*starts)
+            print(f"{name}: first frame after {median(milliseconds):.0f} ms ({min(milliseconds):.0f} to "
+                  f"{max(milliseconds):.0f}), peak {median(megabytes):.0f} MB")
 
+        began = time.monotonic()
         with running(*game) as process:
-            watch(process, "still play screen")
-            subprocess.run(["xdotool", "search", "--name", "^Kelmo$", "windowunmap"], check=True)
-            watch(process, "out of sight, while the hint button glows")
+            watch(process, "still play screen", began, STILL_FROM)
+            watch(process, "play screen while the hint button glows", began, GLOWING_FROM)
+            minimise("^Kelmo$")
+            watch(process, "minimised, while the hint button glows", began, GLOWING_FROM + WATCHING_SECONDS + 1)
 
 
 if __name__ == "__main__":
