@@ -42,7 +42,19 @@ void ScrollRect::StopMovement() {
     }
 }
 
-void ScrollRect::OnDragPossible(const PointerEvent& /*event*/) {
+void ScrollRect::LetGo() {
+    StopMovement();
+    if (drag) {
+        EndDrag();
+    }
+    for (const Touch& touch : Input::Current().Touches()) {
+        heldOffFingers.push_back(touch.fingerId);
+    }
+}
+
+void ScrollRect::OnDragPossible(const PointerEvent& event) {
+    // A new press: the finger has been lifted since.
+    std::erase(heldOffFingers, event.pointerId);
     if (!drag) {
         StopMovement();
     }
@@ -50,7 +62,7 @@ void ScrollRect::OnDragPossible(const PointerEvent& /*event*/) {
 
 void ScrollRect::OnBeginDrag(const PointerEvent& event) {
     const auto start = View().WorldToLocal(event.worldPosition);
-    if (drag || !IsLive() || !start) {
+    if (drag || !IsLive() || !start || std::ranges::count(heldOffFingers, event.pointerId) > 0) {
         return;
     }
     drag = {event.pointerId, *start};
@@ -104,6 +116,7 @@ void ScrollRect::Update() {
     if (drag && !IsFingerDown(drag->pointerId)) {
         EndDrag();
     }
+    std::erase_if(heldOffFingers, [](int fingerId) { return !IsFingerDown(fingerId); });
     const float deltaTime = Time::Current().unscaledDeltaTime;
     for (const Axis axis : BOTH_AXES) {
         if (!Scrolls(axis)) {

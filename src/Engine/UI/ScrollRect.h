@@ -4,6 +4,7 @@
 #include "Engine/UI/Scrollbar.h"
 
 #include <array>
+#include <vector>
 
 namespace Kelmo {
 
@@ -22,6 +23,9 @@ public:
     void SetNormalizedPosition(Axis axis, float position);
 
     void StopMovement();
+    /// Stops the inertia and lets go of every finger that is down, whether it drags the view yet or not: none of them
+    /// moves it until it is lifted.
+    void LetGo();
     bool IsDragging() const { return drag.has_value(); }
 
     void OnDragPossible(const PointerEvent& event) override;
@@ -69,6 +73,8 @@ private:
 
     std::array<ScrollMotion, 2> motions;
     std::optional<Drag> drag;
+    /// Let go of, and not lifted since.
+    std::vector<int> heldOffFingers;
     Rect reportedContent;
     Rect reportedView;
     bool isSettingBars = false;

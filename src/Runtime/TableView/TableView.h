@@ -108,6 +108,8 @@ public:
     }
 
     void StopScrollMovement() { m_scrollRect->StopMovement(); }
+    /// See `ScrollRect::LetGo`.
+    void LetGoOfScroll() { m_scrollRect->LetGo(); }
     void EnableScroll(bool isEnable) { m_scrollRect->SetEnabled(isEnable); }
     void MagnetControl() { magnet.Pull(*this); }
 

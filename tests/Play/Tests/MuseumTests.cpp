@@ -169,6 +169,26 @@ TEST_F(MuseumTest, ItIsUnzoomedAfterTheExchangeWasOpenedFromAPicturePopup) {
     }
 }
 
+TEST_F(MuseumTest, AFingerThatWasOnTheListLeavesAPicturePopupItsFocus) {
+    GiveProgress(8);
+    Launch();
+    // How far the finger has moved the list as a second finger opens the popup.
+    for (const float scrolled : {0.0f, 100.0f}) {
+        SCOPED_TRACE(scrolled);
+        const Vec2 grip = Sight::ScreenRect(ScrollTo(9).Artwork().Object()).Center() - Vec2{0, 150};
+        Finger(TouchPhase::Began, grip);
+        Finger(TouchPhase::Moved, grip + Vec2{0, scrolled});
+        const Vec2 picture = Sight::ScreenRect(FindCell(9)->Artwork().Object()).Center();
+        Finger(TouchPhase::Began, picture, 1);
+        Finger(TouchPhase::Ended, picture, 1);
+        Finger(TouchPhase::Moved, grip + Vec2{0, 700});
+        Finger(TouchPhase::Ended, grip + Vec2{0, 700});
+        player.WaitForScreen("GradePopup");
+        ExpectFocusOn(9, Museum().FocusScale);
+        BackTo("StageController");
+    }
+}
+
 TEST_F(MuseumTest, ARecycledCellShowsItsOwnPictureAlone) {
     GiveProgress(8, 2);
     Launch();

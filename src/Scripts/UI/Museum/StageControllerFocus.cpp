@@ -66,7 +66,8 @@ Tween& StageController::PlayScrollToFloorTween(int rowIndex, float distancePerSe
 
 Tween& StageController::PlayScrollTween(float target, float time) {
     scrollTracker.Skip();
-    table->StopScrollMovement();
+    // A finger that was already on the list, as a popup opened over it, would scroll the focus away.
+    table->LetGoOfScroll();
     if (time == 0) {
         table->SetScrollDistance(target);
         return ZefTween::DelayOneFrame();
