@@ -19,6 +19,9 @@ namespace {
 constexpr float INTRO_DELAY = 1;
 /// A piece flies in from so many times its distance from the middle of the window.
 constexpr float FLY_IN_SPREAD = 10;
+/// Those from the far corners fly faster, so that the whole intro holds the blocker for less than
+/// `DimmedManager::LONGEST_BLOCK_FRAMES`.
+constexpr float LONGEST_FLY_IN_TIME = 1.5f;
 
 /// How many cells of the window have the piece's rarest colour.
 int RarityOf(const PieceModelPtr& piece) {
@@ -99,9 +102,10 @@ void GameManager::BringIn(const PieceModelPtr& piece, Tween& flights) {
     const Vec2 middle = windowCorner + board->enabledTouchLayer->Size() / 2.0f;
     const Vec2 start = windowCorner + FLY_IN_SPREAD * (target - middle);
     view.SetLocalPosition(start);
-    flights.AddChild(ZefTween::MoveLocalWithSpeed(view, start, target, PieceController::FLIGHT_SPEED)
-                         .SetEase(EaseType::OutQuad)
-                         .SubscribeComplete({this, [this, piece] { board->PutPiece(piece, false); }}));
+    flights.AddChild(
+        ZefTween::MoveLocalWithSpeedAndMaxTime(view, start, target, PieceController::FLIGHT_SPEED, LONGEST_FLY_IN_TIME)
+            .SetEase(EaseType::OutQuad)
+            .SubscribeComplete({this, [this, piece] { board->PutPiece(piece, false); }}));
 }
 
 void GameManager::FinishIntro() {

@@ -7,12 +7,6 @@
 #include "Scripts/Data/GameService.h"
 
 namespace Kelmo::Oradel::UI {
-namespace {
-
-/// No animation holds the blocker for longer.
-constexpr int LONGEST_BLOCK_FRAMES = 180;
-
-} // namespace
 
 void DimmedManager::Enable(Color color, std::string_view text) {
     if (tweenTracker.IsComplete()) {

@@ -18,6 +18,9 @@ public:
 /// needs its `Disable`. The last tint and message stay until no request is left.
 class DimmedManager : public ComponentSoftBase<DimmedManager> {
 public:
+    /// No animation holds the blocker for longer: a quit after so long reports it as left on.
+    static constexpr int LONGEST_BLOCK_FRAMES = 180;
+
     /// While a fade runs, the tint is left to it.
     void Enable(Color color = Colors::CLEAR, std::string_view text = {});
     void Disable() { SetDimmedCount(count - 1); }

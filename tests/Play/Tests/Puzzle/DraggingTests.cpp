@@ -3,6 +3,7 @@
 #include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Game/Controllers/MinimapController.h"
 #include "Scripts/Game/Controllers/PreviewPieceController.h"
+#include "Scripts/Util/DimmedManager.h"
 #include "Scripts/Util/ResourceManager.h"
 
 namespace Kelmo {
@@ -14,6 +15,18 @@ constexpr int BIG_GRADE = 6;
 constexpr Vec2 OVER_THE_PICKER{5, -6};
 
 using DraggingTest = PuzzleTest;
+
+TEST_F(DraggingTest, TheIntroIsOverBeforeAQuitWouldReportTheBlockerAsLeftOn) {
+    // Pieces lie in the corners of the first window, and fly in from farthest.
+    GiveProgress(0);
+    GiveSquares(BIG_PICTURE, BIG_GRADE, HOLE);
+    Relaunch();
+    StartGame(FirstScreen::Game);
+    RunUntil([] { return Sight::ScreenName() == "GameManager" && DimmedManager::Instance().IsEnabled(); }, "the intro");
+    RunFrames(DimmedManager::LONGEST_BLOCK_FRAMES);
+    EXPECT_FALSE(DimmedManager::Instance().IsEnabled());
+    EXPECT_TRUE(Game().IsLoaded());
+}
 
 TEST_F(DraggingTest, ADroppedPieceTakesItsAnswerOrTheFirstFreeCellNearby) {
     struct Case {
