@@ -22,13 +22,23 @@ int AttendanceManager::Count() const {
     return TryParseInt(lastCheckCount->AsString()).value_or(0);
 }
 
+DateTime AttendanceManager::Today() {
+    return DateTime::Now().Date();
+}
+
+DateTime AttendanceManager::LastDay() const {
+    return DateTime::TryParse(lastCheckDate->AsString(), DATE_PATTERN).value_or(DateTime()).Date();
+}
+
+bool AttendanceManager::IsDue() const {
+    return LastDay() < Today();
+}
+
 bool AttendanceManager::Attendance() {
-    const DateTime today = DateTime::Now().Date();
-    const DateTime lastDay = DateTime::TryParse(lastCheckDate->AsString(), DATE_PATTERN).value_or(DateTime()).Date();
-    if (lastDay >= today) {
+    if (!IsDue()) {
         return false;
     }
-    const bool continuesStreak = lastDay + std::chrono::days(1) == today;
+    const bool continuesStreak = LastDay() + std::chrono::days(1) == Today();
     Reset(continuesStreak ? SaturatingAdd(std::max(Count(), 0), 1) : 1);
     return true;
 }

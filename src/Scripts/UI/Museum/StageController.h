@@ -99,6 +99,7 @@ private:
     void startStage(const RecordPtr& record);
     /// What plays the next pending event; empty when none waits.
     Action<> checkEventInFloor();
+    void playAttendance() const;
     void playFloorComplete(const std::shared_ptr<FloorValue>& floor);
     void FinishFloorComplete(int rowIndex);
 

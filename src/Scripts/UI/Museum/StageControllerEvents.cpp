@@ -55,10 +55,17 @@ Action<> StageController::checkEventInFloor() {
     if (const auto floor = FloorService::GetNewCompleteFloor()) {
         return {this, [this, floor] { playFloorComplete(floor); }};
     }
-    if (TutorialView::IsOpenAttendance() && AttendanceManager::Instance().Attendance()) {
-        return [] { UIFlow::Instance().Enter<AttendancePopup>(OpenMode::Overlap); };
+    if (TutorialView::IsOpenAttendance() && AttendanceManager::Instance().IsDue()) {
+        return {this, [this] { playAttendance(); }};
     }
     return {};
+}
+
+void StageController::playAttendance() const {
+    // As with a floor's event, a player who has opened another screen meanwhile checks in on the next visit.
+    if (IsCurrent() && AttendanceManager::Instance().Attendance()) {
+        UIFlow::Instance().Enter<AttendancePopup>(OpenMode::Overlap);
+    }
 }
 
 void StageController::playFloorComplete(const std::shared_ptr<FloorValue>& floor) {
