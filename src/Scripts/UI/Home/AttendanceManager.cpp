@@ -35,10 +35,13 @@ bool AttendanceManager::IsDue() const {
 }
 
 bool AttendanceManager::Attendance() {
-    if (!IsDue()) {
+    // Read once, so that the test and the streak see the same two days even across midnight.
+    const DateTime today = Today();
+    const DateTime lastDay = LastDay();
+    if (lastDay >= today) {
         return false;
     }
-    const bool continuesStreak = LastDay() + std::chrono::days(1) == Today();
+    const bool continuesStreak = lastDay + std::chrono::days(1) == today;
     Reset(continuesStreak ? SaturatingAdd(std::max(Count(), 0), 1) : 1);
     return true;
 }
