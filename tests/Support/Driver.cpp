@@ -1,5 +1,6 @@
 #include "Support/Driver.h"
 
+#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Time.h"
 
 #include <cmath>
@@ -18,6 +19,11 @@ Driver::Driver() {
             errors.push_back(entry.message);
         }
     });
+}
+
+void Driver::Launch(const AppInfo& info, const Settings& settings) {
+    app.emplace(host.AsHost(), info, settings);
+    Global<Renderer>().checksUnaskedFrames = true;
 }
 
 void Driver::RunFrames(int count) {

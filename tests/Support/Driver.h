@@ -14,6 +14,8 @@ public:
     Driver& operator=(const Driver&) = delete;
     ~Driver() { Quit(); }
 
+    /// Quits the running application, if any, and starts another, whose frames are checked to ask for their redraws.
+    void Launch(const AppInfo& info, const Settings& settings);
     void Quit() { app.reset(); }
 
     void RunFrames(int count = 1);

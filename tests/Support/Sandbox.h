@@ -14,7 +14,7 @@ public:
     ~Sandbox() { Quit(); }
 
     /// Quits the running application, if any, and starts another on the same data folder.
-    void Relaunch() { app.emplace(host.AsHost(), info, settings); }
+    void Relaunch() { Launch(info, settings); }
 
     TemporaryFolder dataFolder;
     std::shared_ptr<FaultyFileSystem> files = std::make_shared<FaultyFileSystem>();

@@ -3,6 +3,7 @@
 #include "Engine/Core/Color.h"
 #include "Engine/Scene/AppInfo.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Redraw.h"
 
 namespace Kelmo {
 
@@ -20,8 +21,8 @@ public:
     static Vec2 WorldToScreen(Vec2 point);
 
     /// Half the visible height, in world units.
-    float orthographicSize = static_cast<float>(AppInfo::Current().screenSize.y) / 2;
-    Color backgroundColor = Colors::BLACK;
+    Shown<float> orthographicSize = static_cast<float>(AppInfo::Current().screenSize.y) / 2;
+    Shown<Color> backgroundColor = Colors::BLACK;
 
 protected:
     void OnEnable() override;

@@ -16,9 +16,10 @@ struct Dot {
 } // namespace
 
 float LineRenderer::Length() const {
+    const std::vector<Vec2>& line = points;
     float length = 0;
-    for (size_t i = 1; i < points.size(); ++i) {
-        length += glm::distance(points[i - 1], points[i]);
+    for (size_t i = 1; i < line.size(); ++i) {
+        length += glm::distance(line[i - 1], line[i]);
     }
     return length;
 }
@@ -26,13 +27,16 @@ float LineRenderer::Length() const {
 void LineRenderer::Enqueue(DrawQueue& queue, const DrawScope& /*scope*/) {
     if (Length() > 0 && repeatCount > 0) {
         queue.Add(*this, LocalBounds(), {{sortingLayer, sortingOrder}, queue.Area()});
+        if (speed != 0) {
+            Redraw::Request();
+        }
     }
 }
 
 void LineRenderer::Draw(Painter& painter) const {
-    const float count = std::min(repeatCount, MAX_DOTS);
+    const float count = std::min(repeatCount.Get(), MAX_DOTS);
     const float period = Length() / count;
-    const float radius = std::min(width, period / (1 + std::max(spacing, 0.0f))) / 2;
+    const float radius = std::min(width.Get(), period / (1 + std::max(spacing.Get(), 0.0f))) / 2;
     const auto lead = static_cast<float>(glm::fract(Time::Current().time * speed));
     for (float dot = lead; dot < count; ++dot) {
         const Vec2 center = PointAt(dot * period);
@@ -41,22 +45,24 @@ void LineRenderer::Draw(Painter& painter) const {
 }
 
 Rect LineRenderer::LocalBounds() const {
-    Rect bounds{points.front(), points.front()};
-    for (const Vec2 point : points) {
+    const std::vector<Vec2>& line = points;
+    Rect bounds{line.front(), line.front()};
+    for (const Vec2 point : line) {
         bounds = bounds.Union({point - width / 2, point + width / 2});
     }
     return bounds;
 }
 
 Vec2 LineRenderer::PointAt(float distance) const {
-    for (size_t i = 1; i < points.size(); ++i) {
-        const float segment = glm::distance(points[i - 1], points[i]);
+    const std::vector<Vec2>& line = points;
+    for (size_t i = 1; i < line.size(); ++i) {
+        const float segment = glm::distance(line[i - 1], line[i]);
         if (distance < segment) {
-            return glm::mix(points[i - 1], points[i], distance / segment);
+            return glm::mix(line[i - 1], line[i], distance / segment);
         }
         distance -= segment;
     }
-    return points.back();
+    return line.back();
 }
 
 } // namespace Kelmo

@@ -12,17 +12,17 @@ public:
     void Enqueue(DrawQueue& queue, const DrawScope& scope) override;
 
     /// In the object's own space.
-    std::vector<Vec2> points;
+    Shown<std::vector<Vec2>> points;
     /// The diameter of a dot.
-    float width = 1;
+    Shown<float> width = 1;
     /// The least gap between two dots, in dot widths; dots that would lie closer are drawn smaller.
-    float spacing = 1;
+    Shown<float> spacing = 1;
     /// How many dots the whole line holds.
-    float repeatCount = 1;
-    /// How many dots pass a point in a second.
-    float speed = 0;
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
+    Shown<float> repeatCount = 1;
+    /// How many dots pass a point in a second. While they move, every frame is drawn anew.
+    Shown<float> speed = 0;
+    Shown<SortingLayer> sortingLayer = SortingLayer::Default;
+    Shown<int> sortingOrder = 0;
 
 private:
     Rect LocalBounds() const override;

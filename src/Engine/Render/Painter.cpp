@@ -1,7 +1,5 @@
 #include "Engine/Render/Painter.h"
 
-#include "Engine/Scene/Time.h"
-
 namespace Kelmo {
 namespace {
 
@@ -54,8 +52,8 @@ Cuts CutAxis(Vec2 borders, float naturalLength, float length, bool isSteady) {
 
 } // namespace
 
-Painter::Painter(DrawList& list, ImageCache& images, const Rect& visibleWorld)
-    : list(list), images(images), frame(Time::Current().frameCount) {
+Painter::Painter(DrawList& list, ImageCache& images, const Rect& visibleWorld, int build)
+    : list(list), images(images), build(build) {
     const Vec2 scale = Vec2(list.size) / visibleWorld.Size();
     worldToPixels = {{scale.x, 0}, {0, -scale.y}, Vec2{-visibleWorld.min.x, visibleWorld.max.y} * scale};
 }
@@ -68,12 +66,12 @@ void Painter::Begin(const Drawable& drawable, const Rect& clipInWorld) {
     clip = Snap(worldToPixels.MapBounds(worldClip)).Intersection({{}, list.size});
 
     Drawable::Footprint& last = drawable.footprint;
-    if (last.frame != frame) {
-        const bool wasDrawn = last.frame == frame - 1;
+    if (last.build != build) {
+        const bool wasDrawn = last.build == build - 1;
         const Vec2 scale = LengthsOf(toPixels);
         const Vec2 size = drawable.LocalBounds().Size();
         const bool isRescaling = wasDrawn && glm::distance(scale, last.scale) > SCALE_NOISE * glm::length(scale);
-        last = {frame, scale, size, isRescaling, isRescaling || (wasDrawn && size != last.size)};
+        last = {build, scale, size, isRescaling, isRescaling || (wasDrawn && size != last.size)};
     }
     footprint = last;
 }

@@ -27,7 +27,8 @@ struct GlyphBrush {
 /// very size they cover; only while one grows or shrinks does it borrow the next of a few fixed sizes.
 class Painter {
 public:
-    Painter(DrawList& list, ImageCache& images, const Rect& visibleWorld);
+    /// `build` counts the frames built, one up each time.
+    Painter(DrawList& list, ImageCache& images, const Rect& visibleWorld, int build);
 
     /// What follows is drawn for that drawable.
     void Begin(const Drawable& drawable, const Rect& clipInWorld);
@@ -48,7 +49,7 @@ private:
     DrawList& list;
     ImageCache& images;
     Affine worldToPixels;
-    int frame;
+    int build;
 
     // Of the present drawable.
     Affine toPixels;

@@ -9,8 +9,12 @@ namespace Kelmo {
 /// The frame loop's drawing step. Once its buffers and the atlas are warm it allocates nothing.
 class Renderer {
 public:
-    /// Presents the world as the camera sees it, unless the display is hidden or shows just that already.
+    /// Presents the world as the camera sees it, unless the display is hidden or shows just that already. It builds the
+    /// frame only when a redraw was asked for, and once more after a change, since what stops moving is drawn sharper.
     void DrawFrame();
+
+    /// Builds every frame, and logs an error for one that changed though no redraw was asked for. For tests.
+    bool checksUnaskedFrames = false;
 
 private:
     void BuildNext(Vec2Int pixelSize);
@@ -19,6 +23,9 @@ private:
     ImageCache images;
     DrawList next;
     DrawList shown;
+    /// Counts the frames built.
+    int builds = 0;
+    bool isSettling = false;
 };
 
 } // namespace Kelmo

@@ -10,8 +10,8 @@ class SortingGroup : public Visual {
 public:
     void Narrow(DrawScope& scope) const override { scope.sorting = {sortingLayer, sortingOrder}; }
 
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
+    Shown<SortingLayer> sortingLayer = SortingLayer::Default;
+    Shown<int> sortingOrder = 0;
 };
 
 } // namespace Kelmo

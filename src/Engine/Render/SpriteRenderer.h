@@ -17,14 +17,14 @@ public:
     void Enqueue(DrawQueue& queue, const DrawScope& scope) override;
 
     /// Nothing is drawn without one.
-    SpritePtr sprite;
+    Shown<SpritePtr> sprite;
     /// Stretches the sprite; as a nine-slice when it has borders.
-    std::optional<Vec2> size;
-    SortingLayer sortingLayer = SortingLayer::Default;
-    int sortingOrder = 0;
-    MaskInteraction maskInteraction = MaskInteraction::None;
-    bool flipX = false;
-    bool flipY = false;
+    Shown<std::optional<Vec2>> size;
+    Shown<SortingLayer> sortingLayer = SortingLayer::Default;
+    Shown<int> sortingOrder = 0;
+    Shown<MaskInteraction> maskInteraction = MaskInteraction::None;
+    Shown<bool> flipX = false;
+    Shown<bool> flipY = false;
 
 private:
     Rect LocalBounds() const override;

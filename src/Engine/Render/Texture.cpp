@@ -3,6 +3,7 @@
 #include "Engine/Host/Host.h"
 #include "Engine/Host/IImageCodec.h"
 #include "Engine/Render/ContentId.h"
+#include "Engine/Scene/Redraw.h"
 #include "Engine/Scene/Resources.h"
 
 #include <fmt/format.h>
@@ -55,6 +56,7 @@ Color Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, Color color) {
     bitmap.At(x, RowOf(x, y)) = Color32::From(color);
     contentId = NewContentId();
+    Redraw::Request();
 }
 
 std::string Texture::EncodePng() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Scene/Redraw.h"
 #include "Engine/Scene/SceneObject.h"
 
 #include <compare>
@@ -44,16 +45,19 @@ public:
     virtual Rect LocalBounds() const = 0;
     virtual void Draw(Painter& painter) const = 0;
 
-    Color color;
+    void SetAlpha(float alpha) { color = color->WithAlpha(alpha); }
+
+    Shown<Color> color;
     /// Multiplies `color`. Controls show their state with it, which leaves `color` to the scripts.
-    Color tint;
+    Shown<Color> tint;
 
 private:
     friend class Painter;
 
     /// How it was last drawn, which tells whether it is growing or shrinking.
     struct Footprint {
-        int frame = -1;
+        /// The renderer's count of frames built.
+        int build = -1;
         /// Pixels to a unit.
         Vec2 scale{};
         Vec2 size{};

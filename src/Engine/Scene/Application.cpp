@@ -6,6 +6,7 @@
 #include "Engine/Host/ISystem.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Input.h"
+#include "Engine/Scene/Redraw.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/Time.h"
@@ -34,6 +35,7 @@ Application::Application(Host host, AppInfo info, Settings settings)
     Global<AppInfo>() = std::move(info);
     Global<Settings>() = std::move(settings);
     Global<Time>();
+    Global<Redraw>();
     Global<Scheduler>();
     Global<World>();
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Registry.h"
+#include "Engine/Scene/Redraw.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Scene/World.h"
@@ -45,6 +46,7 @@ void Component::SyncLifeCycle() {
         return;
     }
     isLive = !isLive;
+    Redraw::Request();
     if (isLive) {
         Global<World>().Schedule(*this);
         RunLogged([this] { OnEnable(); });

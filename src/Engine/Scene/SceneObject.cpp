@@ -3,6 +3,7 @@
 #include "Engine/Core/RedirectScope.h"
 #include "Engine/Core/Registry.h"
 #include "Engine/Core/TypeName.h"
+#include "Engine/Scene/Redraw.h"
 #include "Engine/Scene/World.h"
 
 namespace Kelmo {
@@ -80,6 +81,7 @@ void SceneObject::SetActive(bool active) {
     if (std::exchange(isActive, active) == active) {
         return;
     }
+    Redraw::Request();
     if (Holder()) {
         Holder()->NotifyLayoutChanged();
     }
@@ -151,6 +153,7 @@ void SceneObject::SetSiblingIndex(int index) {
     } else {
         std::rotate(to, from, from + 1);
     }
+    Redraw::Request();
     Holder()->NotifyLayoutChanged();
 }
 
@@ -171,6 +174,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     auto self = std::move(*place);
     holder.children.erase(place);
     parentTransform = nullptr;
+    Redraw::Request();
     holder.NotifyLayoutChanged();
     return self;
 }
@@ -183,6 +187,7 @@ Component& SceneObject::Attach(const Component::Copier& copier) {
 }
 
 void SceneObject::OnMoved() {
+    Redraw::Request();
     // Whatever is below a stale object is stale already.
     if (!std::exchange(isWorldStale, true)) {
         for (const auto& child : children) {

@@ -49,9 +49,9 @@ void Image::Draw(Painter& painter) const {
         return;
     }
     const bool isGrey = material == Material::Grey;
-    const float grey = color.Luminance();
-    const SpriteBrush brush{isGrey ? Color{grey, grey, grey, color.a} : color, isGrey ? Tone::Grey : Tone::Natural,
-                            spriteScale};
+    const float grey = color->Luminance();
+    const SpriteBrush brush{isGrey ? Color{grey, grey, grey, color->a} : color.Get(),
+                            isGrey ? Tone::Grey : Tone::Natural, spriteScale};
     if (!sprite) {
         painter.Fill(rect, brush.color);
     } else if (type == ImageType::Tiled) {

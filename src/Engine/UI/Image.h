@@ -27,7 +27,7 @@ enum class Material {
 class Image : public Graphic {
 public:
     /// The sprite's size times `spriteScale`; 0 without a sprite.
-    Vec2 NativeSize() const { return sprite ? sprite->Size() * spriteScale : Vec2{}; }
+    Vec2 NativeSize() const { return sprite ? sprite->Size() * spriteScale.Get() : Vec2{}; }
     /// Gives the object that size, if there is a sprite.
     void SetNativeSize();
 
@@ -35,13 +35,13 @@ public:
     float PreferredHeight() const override { return NativeSize().y; }
     void Draw(Painter& painter) const override;
 
-    SpritePtr sprite;
-    ImageType type = ImageType::Simple;
-    Material material = Material::None;
+    Shown<SpritePtr> sprite;
+    Shown<ImageType> type = ImageType::Simple;
+    Shown<Material> material = Material::None;
     /// Fits the sprite into the middle of the rectangle instead of stretching it.
-    bool preserveAspect = false;
+    Shown<bool> preserveAspect = false;
     /// Enlarges the native size, the tiles and the borders of a nine-slice.
-    float spriteScale = 1;
+    Shown<float> spriteScale = 1;
 
 private:
     Rect DrawnRect() const;

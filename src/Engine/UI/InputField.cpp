@@ -28,7 +28,7 @@ float EndOfLine(const Text& view) {
         return layout.Glyphs().back().pen.x + layout.Glyphs().back().metrics.advance * layout.FontSize();
     }
     const float width = view.Object().Size().x;
-    return view.style.align == TextAlign::Left ? 0 : view.style.align == TextAlign::Center ? width / 2 : width;
+    return view.style->align == TextAlign::Left ? 0 : view.style->align == TextAlign::Center ? width / 2 : width;
 }
 
 } // namespace

@@ -8,6 +8,7 @@ void Text::SetText(std::string_view value) {
     if (text != value) {
         text = value;
         layoutInput.reset();
+        Redraw::Request();
         Object().MarkLayoutChanged();
     }
 }
@@ -30,11 +31,11 @@ void Text::Draw(Painter& painter) const {
     const auto drawGlyphs = [&](Color ink, float outline) {
         for (const TextLayout::Glyph& glyph : set.Glyphs()) {
             painter.DrawGlyph(glyph.character, glyph.metrics, corner + glyph.pen,
-                              {ink, style.weight, set.FontSize(), outline});
+                              {ink, style->weight, set.FontSize(), outline});
         }
     };
     if (outlineWidth > 0) {
-        drawGlyphs(outlineColor.WithAlpha(outlineColor.a * color.a), outlineWidth);
+        drawGlyphs(outlineColor->WithAlpha(outlineColor->a * color->a), outlineWidth);
     }
     drawGlyphs(color, 0);
 }
@@ -42,7 +43,7 @@ void Text::Draw(Painter& painter) const {
 Rect Text::LocalBounds() const {
     const Rect rect = Object().LocalRect();
     const Rect& lines = Layout().Bounds();
-    return rect.Union({rect.min + lines.min - outlineWidth, rect.min + lines.max + outlineWidth});
+    return rect.Union({rect.min + lines.min - outlineWidth.Get(), rect.min + lines.max + outlineWidth.Get()});
 }
 
 } // namespace Kelmo

@@ -23,10 +23,10 @@ public:
     float PreferredHeight() const override { return Layout().PreferredSize().y; }
     void Draw(Painter& painter) const override;
 
-    TextStyle style;
+    Shown<TextStyle> style;
     /// In units; 0 is no outline. It fades with the text.
-    float outlineWidth = 0;
-    Color outlineColor = Colors::BLACK;
+    Shown<float> outlineWidth = 0;
+    Shown<Color> outlineColor = Colors::BLACK;
 
 protected:
     Rect LocalBounds() const override;

@@ -7,11 +7,11 @@ namespace Kelmo {
 namespace {
 
 Routine Fade(Ref<Graphic> image, float alpha, float endAlpha, float time, Action<> callback) {
-    image->color.a = alpha;
+    image->SetAlpha(alpha);
     while (alpha != endAlpha) {
         const float step = time > 0 ? Time::Current().unscaledDeltaTime / time : std::numeric_limits<float>::max();
         alpha = std::abs(endAlpha - alpha) <= step ? endAlpha : alpha + std::copysign(step, endAlpha - alpha);
-        image->color.a = alpha;
+        image->SetAlpha(alpha);
         co_yield Wait::EndOfFrame();
         if (!image) {
             co_return;

@@ -44,7 +44,7 @@ void Rotate(Tween& tween) {
 
 template <class Drawn>
 void Alpha(Tween& tween) {
-    ComponentOf<Drawn>(tween).color.a = tween.CurrentValue.w;
+    ComponentOf<Drawn>(tween).SetAlpha(tween.CurrentValue.w);
 }
 
 void Active(Tween& tween) {

@@ -23,7 +23,7 @@ struct Amount {
 Amount Well(Node row, std::string_view icon, float width) {
     const Node well = Pill(row, Theme::PLUM, {width, WELL_HEIGHT});
     const auto count = Label(well, {28, Colors::WHITE}).Named(std::string(icon)).Stretch(ICON_SIZE + 6, 0, 8, 0);
-    count->style.wraps = false;
+    count->style.Edit().wraps = false;
     return {Icon(well, icon, ICON_SIZE).Anchor(Corner::LEFT).At(WELL_HEIGHT / 2, 0), count};
 }
 

@@ -48,8 +48,11 @@ ButtonNode TextButton(Node parent, Face face, std::string name, std::string_view
     const ButtonNode button = BlankButton(parent, face, std::move(name));
     const Node content = ContentOf(button);
     const float iconRoom = icon.empty() ? 0 : ICON_SIZE + MARGIN / 2;
-    Label(content, Theme::HEADING, labelId).Tint(InkOn(face)).Stretch(MARGIN + iconRoom, 0, MARGIN, 0)->style.wraps =
-        false;
+    Label(content, Theme::HEADING, labelId)
+        .Tint(InkOn(face))
+        .Stretch(MARGIN + iconRoom, 0, MARGIN, 0)
+        ->style.Edit()
+        .wraps = false;
     if (!icon.empty()) {
         const auto image = Picture(content, icon).Size(ICON_SIZE, ICON_SIZE).Pin(Corner::LEFT).At(MARGIN + 4, 0);
         image.Tint(icon.starts_with("Glyphs/") ? InkOn(face) : Colors::WHITE);

@@ -63,7 +63,7 @@ NodeOf<InputField> TextField(Node parent, float width) {
     const NodeOf<InputField> field = frame.Add<InputField>();
     field->placeholder = Label(line, Theme::BODY).Tint(Theme::MUTED).Stretch();
     const auto text = Label(line, Theme::BODY).Stretch();
-    text->style.wraps = false;
+    text->style.Edit().wraps = false;
     field->textView = text;
     field->caret = Fill(text, Theme::CORAL).Size(3, 40);
     return field;

@@ -110,7 +110,7 @@ Badge CornerBadge(Node parent, Color color) {
     const Node disc =
         Panel(parent, color, Shape::Circle).Size(BADGE_SIZE, BADGE_SIZE).Anchor(Corner::TOP_RIGHT).At(-6, -6);
     const auto count = Label(disc, Theme::CAPTION).Tint(Colors::WHITE).Stretch(-6);
-    count->style.wraps = false;
+    count->style.Edit().wraps = false;
     return {disc.Named("Badge"), count};
 }
 

@@ -117,8 +117,8 @@ public:
         target->SetText(text);
         return *this;
     }
-    NodeOf AlignLeft() const { return Align(decltype(target->style.align)::Left); }
-    NodeOf AlignRight() const { return Align(decltype(target->style.align)::Right); }
+    NodeOf AlignLeft() const { return Align(decltype(target->style->align)::Left); }
+    NodeOf AlignRight() const { return Align(decltype(target->style->align)::Right); }
     NodeOf Outlined(Color color, float width) const {
         target->outlineColor = color;
         target->outlineWidth = width;
@@ -149,7 +149,7 @@ private:
     }
 
     NodeOf Align(auto align) const {
-        target->style.align = align;
+        target->style.Edit().align = align;
         return *this;
     }
 

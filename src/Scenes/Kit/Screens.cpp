@@ -37,7 +37,7 @@ NodeOf<Text> PanelTitle(Node panel, std::string_view translationId) {
     constexpr float SIDE_ROOM = 96;
     const auto title = Label(panel, Theme::TITLE, translationId).DockTop(68).At(0, -20);
     title.Object().SetSizeDelta({-2 * SIDE_ROOM, title.Object().SizeDelta().y});
-    title->style.wraps = false;
+    title->style.Edit().wraps = false;
     return title;
 }
 

@@ -56,7 +56,7 @@ void AddTitle(Floor floor, Node scenery) {
     back.Add<HorizontalLayoutGroup>().padding = {.left = NUMBER_WIDTH + 10, .right = 16};
     back.Add<ContentSizeFitter>().fitsWidth = true;
     const auto title = Label(back, {Theme::MIN_FONT_SIZE});
-    title->style.wraps = false;
+    title->style.Edit().wraps = false;
     title.Add<ContentSizeFitter>().fitsWidth = true;
     floor->titleBack = back;
     floor->titleText = title;

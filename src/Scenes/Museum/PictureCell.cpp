@@ -43,7 +43,7 @@ void AddTimeRecord(View view, Node layer) {
         Pill(layer, Theme::PAPER, {92, 30}).Anchor(Corner::BOTTOM).At(0, -82).Sorted(Depth::MUSEUM_PLATE);
     Picture(plate, "Museum/stopwatch").Size(22, 22).Pin(Corner::LEFT).At(7, 0);
     const auto seconds = Label(plate, {Theme::MIN_FONT_SIZE}).Stretch(28, 0, 6, 0);
-    seconds->style.wraps = false;
+    seconds->style.Edit().wraps = false;
     view->timePlate = plate;
     view->timeText = seconds;
 }

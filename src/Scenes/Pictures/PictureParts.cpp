@@ -43,7 +43,7 @@ Node RightWing(Node row, float size) {
 
 NodeOf<Text> Count(Node row, Theme::Font font) {
     const auto count = Label(row, font);
-    count->style.wraps = false;
+    count->style.Edit().wraps = false;
     return FitWidth(count);
 }
 

@@ -26,7 +26,7 @@ void BuildGradeMarks(UIManager& hud, Node bar) {
 
 NodeOf<Text> Counter(Node row) {
     const auto counter = Label(row, COUNTER_FONT);
-    counter->style.wraps = false;
+    counter->style.Edit().wraps = false;
     return FitWidth(counter);
 }
 

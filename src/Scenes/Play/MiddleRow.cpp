@@ -43,7 +43,7 @@ NodeOf<HintButtonController> HelpButton(Node parent, Face face, std::string name
     const Node content = ContentOf(button);
     Picture(content, symbol).Size(46, 46).Pin(Corner::LEFT).At(10, 0);
     const Node words = Column(content, -2).At(20, -1);
-    Label(words, {26, Colors::WHITE}, labelId).Size(76, 32)->style.wraps = false;
+    Label(words, {26, Colors::WHITE}, labelId).Size(76, 32)->style.Edit().wraps = false;
 
     // Without a price the row is flat, and the label moves to the middle.
     const Node price = Row(words, 2);

@@ -1,6 +1,8 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/LineRenderer.h"
+#include "Engine/Render/Painter.h"
+#include "Engine/Render/Renderer.h"
 #include "Engine/Render/SortingGroup.h"
 #include "Support/DrawingTest.h"
 
@@ -131,6 +133,35 @@ TEST_F(Drawing, OnlyWhatShowsAndChangesIsPresented) {
 
     host.display->isMinimised = false;
     ExpectPixels({{{0, 0}, BLUE}});
+}
+
+/// A square whose colour is a plain field, which asks for no redraw when it changes.
+class PlainSquare : public Drawable {
+public:
+    Rect LocalBounds() const override { return {Vec2{-5}, Vec2{5}}; }
+    void Enqueue(DrawQueue& queue, const DrawScope& scope) override { queue.Add(*this, LocalBounds(), scope); }
+    void Draw(Painter& painter) const override { painter.Fill(LocalBounds(), plainColor); }
+
+    Color plainColor = Colors::WHITE;
+};
+
+TEST_F(Drawing, AFrameIsBuiltOnlyWhenARedrawIsAskedForAndTestsCheckThatItIs) {
+    auto& square = Box({}, {}).AddComponent<PlainSquare>();
+    ExpectPixels({{{0, 0}, WHITE}});
+
+    // The frame after one that was asked for is built too.
+    RunFrames();
+    Global<Renderer>().checksUnaskedFrames = false;
+    square.plainColor = BLUE;
+    ExpectPixels({{{0, 0}, WHITE}});
+    Redraw::Request();
+    ExpectPixels({{{0, 0}, BLUE}});
+
+    RunFrames();
+    Global<Renderer>().checksUnaskedFrames = true;
+    square.plainColor = GREEN;
+    ExpectPixels({{{0, 0}, GREEN}});
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("A frame changed though no redraw was asked for"));
 }
 
 TEST_F(Drawing, AtlasStaysBoundedAndKeepsWhatIsInUse) {

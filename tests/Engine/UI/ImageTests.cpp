@@ -28,7 +28,7 @@ TEST_F(Images, NineSliceKeepsItsBordersAtAnyScale) {
     image.Object().SetSize({SIDE, SIDE});
     image.sprite =
         Sprite::FromSvg(R"(<svg viewBox="0 0 9 9" data-border="4"><path d="M0 0h9v9h-9z" fill="#fff"/></svg>)");
-    image.color.a = 0.5f;
+    image.SetAlpha(0.5f);
     for (const float scale : {0.61f, 0.61f, 1.37f, 1.37f}) {
         host.display->scale = scale;
         EXPECT_THAT(Screenshot().pixels, testing::Each(Color32{128, 128, 128, 255})) << scale;

@@ -10,7 +10,7 @@ class Texts : public DrawingTest {
 protected:
     static Text& Label(std::string_view content, Vec2 size) {
         auto& text = Box({}, size).AddComponent<Text>();
-        text.style.fontSize = 20;
+        text.style.Edit().fontSize = 20;
         text.SetText(content);
         return text;
     }
@@ -58,7 +58,7 @@ TEST_F(Texts, ShrinkToFitAndTellWhenTheyCannot) {
     auto& text = Label("Congratulations", {110, 60});
     EXPECT_EQ(text.Layout().LineCount(), 2);
 
-    text.style.minFontSize = 10;
+    text.style.Edit().minFontSize = 10;
     EXPECT_EQ(text.Layout().LineCount(), 1);
     EXPECT_THAT(text.Layout().FontSize(), testing::AllOf(testing::Gt(12), testing::Lt(20)));
     EXPECT_FALSE(text.Overflows());
@@ -94,8 +94,8 @@ TEST_F(Texts, InkLiesWhereTheAlignmentSaysAtAnyResolution) {
     EXPECT_LT(glm::distance(Ink().max, plain.max + 3.0f), 0.6f);
 
     text.outlineWidth = 0;
-    text.style.align = TextAlign::Left;
-    text.style.verticalAlign = TextVerticalAlign::Bottom;
+    text.style.Edit().align = TextAlign::Left;
+    text.style.Edit().verticalAlign = TextVerticalAlign::Bottom;
     EXPECT_NEAR(Ink().min.x, 12, 1.5f);
     EXPECT_NEAR(Ink().max.y, 86, 1.5f);
 }

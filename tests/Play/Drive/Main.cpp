@@ -25,7 +25,7 @@ bool Answer(Commands& commands, std::string_view line) {
 int Drive(const Launch& launch) {
     Driver driver;
     driver.host.system->onLog.Add(PrintLogEntry);
-    driver.app.emplace(driver.host.AsHost(), launch.info, launch.settings);
+    driver.Launch(launch.info, launch.settings);
     launch.StartGame();
 
     Commands commands(driver);

@@ -25,7 +25,7 @@ Rect VisiblePart(const SceneObject& object) {
 }
 
 bool HasWords(const Text* text) {
-    return text->IsLive() && !text->GetText().empty() && text->color.a > 0;
+    return text->IsLive() && !text->GetText().empty() && text->color->a > 0;
 }
 
 std::string LabelOf(const SceneObject& button) {

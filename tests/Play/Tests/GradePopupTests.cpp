@@ -16,7 +16,7 @@ protected:
     static std::vector<bool> Dimmed() {
         std::vector<bool> dimmed;
         for (const GradeButtonController* button : Sight::Live<GradeButtonController>()) {
-            dimmed.push_back(button->levelText->color.a < 1);
+            dimmed.push_back(button->levelText->color->a < 1);
         }
         return dimmed;
     }

@@ -79,8 +79,8 @@ TEST_F(Tweens, WriteScaleSizeRotationAndColour) {
     EXPECT_EQ(object.LocalScale(), Vec2(2, 3));
     EXPECT_EQ(object.Size(), Vec2(5, 10));
     EXPECT_EQ(object.LocalRotation(), 45);
-    EXPECT_EQ(image.color.a, 0.25f);
-    EXPECT_EQ(sprite.color.a, 0.5f);
+    EXPECT_EQ(image.color->a, 0.25f);
+    EXPECT_EQ(sprite.color->a, 0.5f);
     EXPECT_EQ(rainbow.color, (Color{0, 0, 1, 0.5f}));
 }
 
@@ -214,7 +214,7 @@ TEST_F(Tweens, ARoutineFadeKeepsItsPaceWhileGameTimeStandsStill) {
     RunFrames(16);
 
     EXPECT_EQ(diary, "equal@1 half@9 ");
-    EXPECT_EQ(image.color.a, 0.5f);
+    EXPECT_EQ(image.color->a, 0.5f);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST_F(Overlays, SpotsGrowPulseAndShrinkAwayWithTheDim) {
         RunFrames(frames);
         EXPECT_FLOAT_EQ(copy.LocalScale().x, scale);
     }
-    EXPECT_EQ(view.backImage->color.a, 0.6f);
+    EXPECT_EQ(view.backImage->color->a, 0.6f);
 
     bool wasHidden = false;
     view.Close(1, [&] { wasHidden = !root.IsActive(); });

@@ -49,8 +49,8 @@ TEST_F(Dimmer, ATransitionActsInTheDarkAndLeavesOtherCallersTheirCount) {
     dimmer->PlayTransitionTween(action, Theme::TEAL, 1);
     RunSeconds(0.25);
     dimmer->Enable(Theme::CORAL, "Wait");
-    EXPECT_EQ(dimmer->image->color.WithAlpha(1), Theme::TEAL);
-    EXPECT_NEAR(dimmer->image->color.a, 0.5, 0.1);
+    EXPECT_EQ(dimmer->image->color->WithAlpha(1), Theme::TEAL);
+    EXPECT_NEAR(dimmer->image->color->a, 0.5, 0.1);
     RunSeconds(1);
     EXPECT_EQ(dimmer->dimmedCount(), 1);
     dimmer->Disable();
@@ -58,7 +58,7 @@ TEST_F(Dimmer, ATransitionActsInTheDarkAndLeavesOtherCallersTheirCount) {
     dimmer->PlayHalfTransitionTween(action, 1);
     EXPECT_THAT(colorsAtAction, testing::ElementsAre(Theme::TEAL, Colors::BLACK));
     RunSeconds(0.75);
-    EXPECT_NEAR(dimmer->image->color.a, 0.25, 0.05);
+    EXPECT_NEAR(dimmer->image->color->a, 0.25, 0.05);
     RunSeconds(0.3);
     EXPECT_FALSE(IsShown());
 }

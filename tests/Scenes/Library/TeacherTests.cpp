@@ -120,7 +120,7 @@ TEST_F(TutorialPointer, ADottedLineFitsItsDotsAndItsHeadToWhatTheOffsetsLeave) {
     EXPECT_FLOAT_EQ(line.repeatCount, 5.5f);
 
     dotted.SetPosition({{0, 0}, {3, 4}, {3, 12}}, 9, 2);
-    EXPECT_THAT(line.points, ElementsAre(Vec2(3, 4), Vec2(3, 4), Vec2(3, 10)));
+    EXPECT_THAT(line.points.Get(), ElementsAre(Vec2(3, 4), Vec2(3, 4), Vec2(3, 10)));
     EXPECT_FLOAT_EQ(line.repeatCount, 1.5f);
     EXPECT_EQ(dotted.head->Object().LocalPosition(), Vec2(3, 10));
     EXPECT_FLOAT_EQ(dotted.head->Object().LocalRotation(), 90);

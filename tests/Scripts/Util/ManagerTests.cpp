@@ -56,8 +56,8 @@ TEST_F(ManagerTest, TheBlockerCountsRequestsAndLeavesTheTintToAFade) {
     blocker.PlayAlphaTween(Colors::WHITE, 0, 1, 1);
     RunSeconds(0.5);
     blocker.Enable(Colors::BLACK, "Wait");
-    EXPECT_EQ(blocker.image->color.r, 1);
-    EXPECT_NEAR(blocker.image->color.a, 0.5, 0.05);
+    EXPECT_EQ(blocker.image->color->r, 1);
+    EXPECT_NEAR(blocker.image->color->a, 0.5, 0.05);
     RunSeconds(1);
 
     blocker.Disable();

@@ -14,7 +14,7 @@ void InitialInformation::Apply() const {
     case InitialType::Scale: return target.SetLocalScale(Vec2(Value));
     case InitialType::Enable: return target.SetActive(Value.x > 0);
     case InitialType::UIColor: target.RequireComponent<Graphic>().color = {Value.x, Value.y, Value.z, Value.w}; return;
-    case InitialType::UIAlpha: target.RequireComponent<Graphic>().color.a = Value.x; return;
+    case InitialType::UIAlpha: target.RequireComponent<Graphic>().SetAlpha(Value.x); return;
     case InitialType::UIText: return target.RequireComponent<Text>().SetText(StringValue);
     }
 }

@@ -20,7 +20,7 @@ Color HueAt(float place, float alpha) {
 } // namespace
 
 Tween& Alpha(Ref<Graphic> graphic, float to, float time, TweenSite site) {
-    return Alpha(graphic, graphic->color.a, to, time, std::move(site));
+    return Alpha(graphic, graphic->color->a, to, time, std::move(site));
 }
 
 Tween& Alpha(Ref<Graphic> graphic, float from, float to, float time, TweenSite site) {
@@ -28,7 +28,7 @@ Tween& Alpha(Ref<Graphic> graphic, float from, float to, float time, TweenSite s
 }
 
 Tween& Alpha(Ref<SpriteRenderer> renderer, float to, float time, TweenSite site) {
-    return Alpha(renderer, renderer->color.a, to, time, std::move(site));
+    return Alpha(renderer, renderer->color->a, to, time, std::move(site));
 }
 
 Tween& Alpha(Ref<SpriteRenderer> renderer, float from, float to, float time, TweenSite site) {

@@ -62,7 +62,7 @@ void SpotlightView::Close(float animationTime, Action<> callback) {
         Object().SetActive(false);
         callback();
     };
-    RoutineTween::Alpha(backImage, backImage->color.a, 0, animationTime, {this, hide});
+    RoutineTween::Alpha(backImage, backImage->color->a, 0, animationTime, {this, hide});
 }
 
 void SpotlightView::ShowSpotAnimation() {

@@ -42,8 +42,8 @@ void EventBanner::Show(std::string_view text) {
 }
 
 void EventBanner::SetAlpha(float alpha) const {
-    eventTitleBack->color.a = alpha;
-    eventTitleText->color.a = alpha;
+    eventTitleBack->SetAlpha(alpha);
+    eventTitleText->SetAlpha(alpha);
 }
 
 Tween& EventBanner::RiseTween(float fromY, float fromAlpha, float toAlpha) {

@@ -45,7 +45,7 @@ void FrameController::OnDisable() {
 void FrameController::PlayGoldLight() {
     ZefTween::Value(0, 2 * lightAlphaMax, LIGHT_PERIOD)
         .SetRepeatForever()
-        .SubscribeUpdate({this, [this](Vec4 value) { backLight->color.a = std::abs(lightAlphaMax - value.x); }})
+        .SubscribeUpdate({this, [this](Vec4 value) { backLight->SetAlpha(std::abs(lightAlphaMax - value.x)); }})
         .SetTracker(goldLightTracker);
 }
 

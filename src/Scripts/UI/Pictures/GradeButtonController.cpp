@@ -42,7 +42,7 @@ void GradeButtonController::SetLabelAlpha(float alpha) const {
     for (const Ref<Image>& mark : marks) {
         mark->color = Colors::WHITE.WithAlpha(alpha);
     }
-    levelText->color.a = alpha;
+    levelText->SetAlpha(alpha);
 }
 
 void GradeButtonController::SetCheckBox(int count) const {

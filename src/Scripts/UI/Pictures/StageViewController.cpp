@@ -65,7 +65,7 @@ Tween& StageViewController::playCloseDownTween(float time) {
 
 Tween& StageViewController::playDimmedColorTween(float time, float alpha) {
     if (time == 0) {
-        dimmed->color.a = alpha;
+        dimmed->SetAlpha(alpha);
         return ZefTween::Delay(0);
     }
     return ZefTween::Alpha(dimmed, alpha, time);

@@ -69,7 +69,7 @@ void VipCardController::Unbind() {
 }
 
 void VipDiaController::OnEnable() {
-    const auto breathe = [](Image& light, Vec4 value) { light.color.a = std::abs(BREATH_ALPHA - value.x); };
+    const auto breathe = [](Image& light, Vec4 value) { light.SetAlpha(std::abs(BREATH_ALPHA - value.x)); };
     Flip(diaImage, ResourceManager::Instance().DiaSprites, SPARKLE_FRAME_TIME).SetTracker(diaTracker);
     ZefTween::Value(0, 2 * BREATH_ALPHA, BREATH_TIME)
         .SetRepeatForever()
