@@ -21,6 +21,8 @@ STARTS = 15
 SETUP = [*["solve", "wait 4", "tap displayButton", "idle"] * 4, "tap StartStage 4", "idle", "tap gradeButtons 0",
          "idle", "solve 3"]
 WATCHING_SECONDS = 10
+# A program that has not quit this long after it was told to is killed, so that one stuck run cannot hold up the rest.
+QUIT_SECONDS = 5
 # Seconds after the start. The play screen is still from the end of its intro until its hint button begins to glow,
 # at 20 s.
 STILL_FROM = 7
@@ -35,6 +37,10 @@ def running(*command):
             yield process
         finally:
             process.terminate()
+            try:
+                process.wait(QUIT_SECONDS)
+            except subprocess.TimeoutExpired:
+                process.kill()
 
 
 def peak_megabytes(process):
