@@ -32,7 +32,7 @@ class Shown {
 
 public:
     Shown() = default;
-    // NOLINTNEXTLINE(google-explicit-constructor): it stands for its value.
+    // Both ways implicit: it stands for its value.
     Shown(T value) : value(std::move(value)) {}
 
     Shown& operator=(T other) {
@@ -43,17 +43,14 @@ public:
         return *this;
     }
 
-    // NOLINTNEXTLINE(google-explicit-constructor)
     operator const T&() const { return value; }
     const T& Get() const { return value; }
 
-    // A pointer is looked through, as a pointer would be; anything else is the value itself.
-    decltype(auto) operator*() const {
-        if constexpr (IS_POINTER) {
-            return *value;
-        } else {
-            return (value);
-        }
+    // A pointer is looked through, as a pointer would be; anything else shows its members.
+    decltype(auto) operator*() const
+        requires IS_POINTER
+    {
+        return *value;
     }
     decltype(auto) operator->() const {
         if constexpr (IS_POINTER) {

@@ -51,9 +51,10 @@ void DottedLineController::Reload() const {
     LineRenderer& line = *lineRenderer;
     const float period = line.width + line.width * line.spacing;
     line.repeatCount = period > 0 ? line.Length() / period : 0;
-    if (head && line.points->size() >= 2) {
-        const Vec2 direction = line.points->back() - (*line.points)[line.points->size() - 2];
-        head->Object().SetLocalPosition(line.points->back());
+    const std::vector<Vec2>& points = line.points;
+    if (head && points.size() >= 2) {
+        const Vec2 direction = points.back() - points[points.size() - 2];
+        head->Object().SetLocalPosition(points.back());
         head->Object().SetLocalRotation(glm::degrees(std::atan2(direction.y, direction.x)));
     }
 }
