@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 
+#include <bit>
+
 namespace Kelmo {
 namespace {
 
@@ -9,6 +11,9 @@ namespace {
 constexpr int POINT_PAGE_SIDE = 512;
 /// Shelves come in heights that are multiples of this, so that similar images share one.
 constexpr int SHELF_STEP = 8;
+/// A page starts this tall, and doubles its height whenever its shelves need more: a texture as big as the page may
+/// grow would mostly lie empty, and each growth makes a display upload the page's images again.
+constexpr int FIRST_PAGE_HEIGHT = 64;
 /// How many times one frame's need the atlas may hold. Above 1, a frame that fills a page does not empty it forever.
 constexpr int SLACK = 2;
 
@@ -55,15 +60,27 @@ void Atlas::FindRoom(AtlasImage& image, Filter filter) {
     const Vec2Int room = image.size + 2 * AtlasImage::GUTTER;
     for (size_t index = 0;; ++index) {
         if (index == pages.size()) {
-            const Vec2Int size = glm::max(room, Vec2Int(filter == Filter::Point ? POINT_PAGE_SIDE : PAGE_SIDE));
+            const Vec2Int capacity = glm::max(room, Vec2Int(filter == Filter::Point ? POINT_PAGE_SIDE : PAGE_SIDE));
             hasSpilled = hasSpilled || std::ranges::count(pages, filter, &Page::filter) > 0;
-            pages.push_back({{static_cast<int>(index), size, filter}});
+            pages.push_back({{static_cast<int>(index), {capacity.x, 0}, filter}, capacity});
         }
         Page& page = pages[index];
+        const int height = page.size.y;
         if (const auto corner = page.filter == filter ? page.Reserve(room) : std::nullopt) {
             image.page = &page;
             image.position = *corner + AtlasImage::GUTTER;
+            if (page.size.y != height) {
+                ForgetUploads(page);
+            }
             return;
+        }
+    }
+}
+
+void Atlas::ForgetUploads(const Page& page) {
+    for (const auto& [key, image] : images) {
+        if (image.page == &page) {
+            image.isUploaded = false;
         }
     }
 }
@@ -74,11 +91,13 @@ std::optional<Vec2Int> Atlas::Page::Reserve(Vec2Int room) {
         return other.height >= room.y && other.height <= height + height / 4 && other.next.x + room.x <= size.x;
     });
     if (shelf == shelves.end()) {
-        if (room.x > size.x || usedHeight + room.y > size.y) {
+        if (room.x > size.x || usedHeight + room.y > capacity.y) {
             return std::nullopt;
         }
-        shelf = shelves.insert(shelf, {{0, usedHeight}, std::min(height, size.y - usedHeight)});
+        shelf = shelves.insert(shelf, {{0, usedHeight}, std::min(height, capacity.y - usedHeight)});
         usedHeight += shelf->height;
+        size.y = std::min(std::bit_ceil(static_cast<unsigned>(std::max(usedHeight, FIRST_PAGE_HEIGHT))),
+                          static_cast<unsigned>(capacity.y));
     }
     return std::exchange(shelf->next, shelf->next + Vec2Int{room.x, 0});
 }

@@ -13,6 +13,8 @@ enum class Filter { Smooth, Point };
 /// One texture of a GPU. Quads in a row whose images share a page take one draw call.
 struct AtlasPage {
     int index;
+    /// Grows taller as images are added. The images already there keep their places, but a display that holds the
+    /// page in a texture of the old size must upload them again: the atlas says so through `AtlasImage::isUploaded`.
     Vec2Int size;
     Filter filter;
 };
@@ -70,6 +72,8 @@ private:
     struct Page : AtlasPage {
         std::optional<Vec2Int> Reserve(Vec2Int room);
 
+        /// What `size` may grow to.
+        Vec2Int capacity;
         std::vector<Shelf> shelves;
         int usedHeight = 0;
     };
@@ -79,6 +83,7 @@ private:
     };
 
     void FindRoom(AtlasImage& image, Filter filter);
+    void ForgetUploads(const Page& page);
 
     std::unordered_map<Key, AtlasImage, KeyHash> images;
     std::deque<Page> pages;

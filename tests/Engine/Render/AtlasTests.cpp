@@ -1,0 +1,46 @@
+#include "Engine/Render/Atlas.h"
+
+#include <gmock/gmock.h>
+
+namespace Kelmo {
+namespace {
+
+const AtlasImage& Add(Atlas& atlas, uint64_t content, Vec2Int size) {
+    return atlas.Add({content, size, 0}, size, Filter::Smooth, [size] { return Bitmap(size); });
+}
+
+TEST(Atlas, PageGrowsWithWhatItHoldsAndHasItsImagesUploadedAgain) {
+    Atlas atlas;
+    const AtlasImage& first = Add(atlas, 1, {30, 20});
+    const AtlasPage& page = *first.page;
+    EXPECT_EQ(page.size, Vec2Int(Atlas::PAGE_SIDE, 64));
+
+    first.isUploaded = true;
+    EXPECT_EQ(Add(atlas, 2, {30, 20}).page, &page);
+    EXPECT_EQ(page.size.y, 64);
+    EXPECT_TRUE(first.isUploaded);
+
+    const AtlasImage& tall = Add(atlas, 3, {30, 100});
+    EXPECT_EQ(tall.page, &page);
+    EXPECT_EQ(page.size.y, 128);
+    EXPECT_FALSE(first.isUploaded);
+}
+
+TEST(Atlas, ImagesStayInsideTheirPagesAsTheyGrow) {
+    Atlas atlas;
+    std::vector<const AtlasImage*> added;
+    for (int i = 0; i < 300; ++i) {
+        const Vec2Int size{1 + i * 37 % 300, 1 + i * 53 % 200};
+        added.push_back(&Add(atlas, static_cast<uint64_t>(i) + 1, size));
+    }
+    for (const AtlasImage* image : added) {
+        EXPECT_GE(image->position.x - AtlasImage::GUTTER, 0);
+        EXPECT_GE(image->position.y - AtlasImage::GUTTER, 0);
+        EXPECT_LE(image->position.x + image->size.x + AtlasImage::GUTTER, image->page->size.x);
+        EXPECT_LE(image->position.y + image->size.y + AtlasImage::GUTTER, image->page->size.y);
+        EXPECT_LE(image->page->size.y, Atlas::PAGE_SIDE);
+    }
+}
+
+} // namespace
+} // namespace Kelmo
