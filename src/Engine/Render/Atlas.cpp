@@ -2,18 +2,14 @@
 
 #include "Engine/Core/Log.h"
 
-#include <bit>
-
 namespace Kelmo {
 namespace {
 
 /// Pixel art is small.
 constexpr int POINT_PAGE_SIDE = 512;
-/// Shelves come in heights that are multiples of this, so that similar images share one.
-constexpr int SHELF_STEP = 8;
-/// A page starts this tall, and doubles its height whenever its shelves need more: a texture as big as the page may
-/// grow would mostly lie empty, and each growth makes a display upload the page's images again.
-constexpr int FIRST_PAGE_HEIGHT = 64;
+/// A page grows by a quarter of its width at a time: a texture as big as the page may grow would mostly lie empty, and
+/// each growth makes a display upload the page's images again. A quarter holds the images of most screens.
+constexpr int GROWTH_PARTS = 4;
 /// How many times one frame's need the atlas may hold. Above 1, a frame that fills a page does not empty it forever.
 constexpr int SLACK = 2;
 
@@ -86,20 +82,39 @@ void Atlas::ForgetUploads(const Page& page) {
 }
 
 std::optional<Vec2Int> Atlas::Page::Reserve(Vec2Int room) {
-    const int height = (room.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& other) {
-        return other.height >= room.y && other.height <= height + height / 4 && other.next.x + room.x <= size.x;
-    });
-    if (shelf == shelves.end()) {
-        if (room.x > size.x || usedHeight + room.y > capacity.y) {
-            return std::nullopt;
-        }
-        shelf = shelves.insert(shelf, {{0, usedHeight}, std::min(height, capacity.y - usedHeight)});
-        usedHeight += shelf->height;
-        size.y = std::min(std::bit_ceil(static_cast<unsigned>(std::max(usedHeight, FIRST_PAGE_HEIGHT))),
-                          static_cast<unsigned>(capacity.y));
+    const auto fit = LowestFit(room);
+    if (!fit) {
+        return std::nullopt;
     }
-    return std::exchange(shelf->next, shelf->next + Vec2Int{room.x, 0});
+    // The spans beneath give way to the image's top; the last of them may go on to its right.
+    const int right = fit->corner.x + room.x;
+    const Span rest{right, skyline[fit->end - 1].top};
+    const int restEnd = fit->end < skyline.size() ? skyline[fit->end].x : capacity.x;
+    auto place = skyline.erase(skyline.begin() + static_cast<ptrdiff_t>(fit->first),
+                               skyline.begin() + static_cast<ptrdiff_t>(fit->end));
+    if (right < restEnd) {
+        place = skyline.insert(place, rest);
+    }
+    const int top = fit->corner.y + room.y;
+    skyline.insert(place, {fit->corner.x, top});
+    usedHeight = std::max(usedHeight, top);
+    const int step = capacity.x / GROWTH_PARTS;
+    size.y = std::min((usedHeight + step - 1) / step * step, capacity.y);
+    return fit->corner;
+}
+
+std::optional<Atlas::Page::Fit> Atlas::Page::LowestFit(Vec2Int room) const {
+    std::optional<Fit> lowest;
+    for (size_t first = 0; first < skyline.size() && skyline[first].x + room.x <= capacity.x; ++first) {
+        Fit fit{{skyline[first].x, 0}, first, first};
+        for (; fit.end < skyline.size() && skyline[fit.end].x < fit.corner.x + room.x; ++fit.end) {
+            fit.corner.y = std::max(fit.corner.y, skyline[fit.end].top);
+        }
+        if (fit.corner.y + room.y <= capacity.y && (!lowest || fit.corner.y < lowest->corner.y)) {
+            lowest = fit;
+        }
+    }
+    return lowest;
 }
 
 size_t Atlas::KeyHash::operator()(const Key& key) const {

@@ -64,17 +64,27 @@ public:
     bool BeginFrame();
 
 private:
-    struct Shelf {
-        Vec2Int next;
-        int height;
+    /// The top of what a page holds over its columns from `x` to where the next span begins.
+    struct Span {
+        int x;
+        int top;
     };
 
+    /// Puts each image as low as it fits on the skyline of those before it.
     struct Page : AtlasPage {
+        /// Where an image would lie, over the spans from `first` to before `end`.
+        struct Fit {
+            Vec2Int corner;
+            size_t first;
+            size_t end;
+        };
+
         std::optional<Vec2Int> Reserve(Vec2Int room);
+        std::optional<Fit> LowestFit(Vec2Int room) const;
 
         /// What `size` may grow to.
         Vec2Int capacity;
-        std::vector<Shelf> shelves;
+        std::vector<Span> skyline{Span{}};
         int usedHeight = 0;
     };
 

@@ -11,18 +11,19 @@ const AtlasImage& Add(Atlas& atlas, uint64_t content, Vec2Int size) {
 
 TEST(Atlas, PageGrowsWithWhatItHoldsAndHasItsImagesUploadedAgain) {
     Atlas atlas;
-    const AtlasImage& first = Add(atlas, 1, {30, 20});
+    constexpr int STEP = Atlas::PAGE_SIDE / 4;
+    const AtlasImage& first = Add(atlas, 1, {30, STEP - 10});
     const AtlasPage& page = *first.page;
-    EXPECT_EQ(page.size, Vec2Int(Atlas::PAGE_SIDE, 64));
+    EXPECT_EQ(page.size, Vec2Int(Atlas::PAGE_SIDE, STEP));
 
     first.isUploaded = true;
-    EXPECT_EQ(Add(atlas, 2, {30, 20}).page, &page);
-    EXPECT_EQ(page.size.y, 64);
+    EXPECT_EQ(Add(atlas, 2, {30, STEP - 10}).page, &page);
+    EXPECT_EQ(page.size.y, STEP);
     EXPECT_TRUE(first.isUploaded);
 
-    const AtlasImage& tall = Add(atlas, 3, {30, 100});
+    const AtlasImage& tall = Add(atlas, 3, {30, STEP + 10});
     EXPECT_EQ(tall.page, &page);
-    EXPECT_EQ(page.size.y, 128);
+    EXPECT_EQ(page.size.y, 2 * STEP);
     EXPECT_FALSE(first.isUploaded);
 }
 
