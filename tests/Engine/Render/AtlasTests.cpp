@@ -27,7 +27,7 @@ TEST(Atlas, PageGrowsWithWhatItHoldsAndHasItsImagesUploadedAgain) {
     EXPECT_FALSE(first.isUploaded);
 }
 
-TEST(Atlas, ImagesStayInsideTheirPagesAsTheyGrow) {
+TEST(Atlas, ImagesStayInsideTheirPagesAsTheyGrowAndNeverOverlap) {
     Atlas atlas;
     std::vector<const AtlasImage*> added;
     for (int i = 0; i < 300; ++i) {
@@ -40,6 +40,15 @@ TEST(Atlas, ImagesStayInsideTheirPagesAsTheyGrow) {
         EXPECT_LE(image->position.x + image->size.x + AtlasImage::GUTTER, image->page->size.x);
         EXPECT_LE(image->position.y + image->size.y + AtlasImage::GUTTER, image->page->size.y);
         EXPECT_LE(image->page->size.y, Atlas::PAGE_SIDE);
+    }
+    const auto room = [](const AtlasImage& image) {
+        return Rect{Vec2(image.position - AtlasImage::GUTTER), Vec2(image.position + image.size + AtlasImage::GUTTER)};
+    };
+    for (size_t a = 0; a < added.size(); ++a) {
+        for (size_t b = a + 1; b < added.size(); ++b) {
+            const Rect shared = room(*added[a]).Intersection(room(*added[b]));
+            EXPECT_FALSE(added[a]->page == added[b]->page && !shared.IsEmpty()) << a << " and " << b;
+        }
     }
 }
 
