@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Kelmo {
 namespace {
@@ -75,23 +76,6 @@ private:
     Voice voice;
 };
 
-SdlAudioOutput::SdlAudioOutput() : isStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    if (!isStarted) {
-        return;
-    }
-    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
-                               .format = AUDIO_S16SYS,
-                               .channels = STEREO,
-                               .samples = BUFFER_SAMPLES,
-                               .callback = &Mix,
-                               .userdata = this};
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format,
-                                 SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-    if (device != 0) {
-        SDL_PauseAudioDevice(device, 0);
-    }
-}
-
 SdlAudioOutput::~SdlAudioOutput() {
     if (device != 0) {
         SDL_CloseAudioDevice(device);
@@ -102,10 +86,31 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 std::unique_ptr<IPlayback> SdlAudioOutput::Play(const Sound& sound) {
-    if (device == 0) {
+    if (!Open()) {
         return nullptr;
     }
     return std::make_unique<Playback>(*this, Load(sound.file), sound);
+}
+
+bool SdlAudioOutput::Open() {
+    if (std::exchange(hasTried, true)) {
+        return device != 0;
+    }
+    isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = STEREO,
+                               .samples = BUFFER_SAMPLES,
+                               .callback = &Mix,
+                               .userdata = this};
+    if (isStarted) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format,
+                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    }
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, 0);
+    }
+    return device != 0;
 }
 
 void SdlAudioOutput::Mix(void* output, Uint8* stream, int length) {

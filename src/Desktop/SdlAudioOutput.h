@@ -9,11 +9,11 @@
 
 namespace Kelmo {
 
-/// The default audio device, or silence when there is none. Sounds are WAV files; each is read once, turned into the
-/// device's own format and kept.
+/// The default audio device, or silence when there is none. The device is opened at the first sound, so that the
+/// window does not wait for it. Sounds are WAV files; each is read once, turned into the device's own format and kept.
 class SdlAudioOutput : public IAudioOutput {
 public:
-    SdlAudioOutput();
+    SdlAudioOutput() = default;
     SdlAudioOutput(const SdlAudioOutput&) = delete;
     SdlAudioOutput& operator=(const SdlAudioOutput&) = delete;
     ~SdlAudioOutput() override;
@@ -25,11 +25,14 @@ private:
     struct Voice;
     class Playback;
 
+    /// False when there is no device.
+    bool Open();
     /// On the device's thread.
     static void Mix(void* output, Uint8* stream, int length);
     const Samples& Load(const Path& file);
 
-    bool isStarted;
+    bool hasTried = false;
+    bool isStarted = false;
     SDL_AudioSpec format{};
     SDL_AudioDeviceID device = 0;
     std::map<Path, Samples> sounds;
