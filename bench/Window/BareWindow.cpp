@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+constexpr int QUIT_CHECK_MILLISECONDS = 100;
+
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return 1;
@@ -11,7 +13,9 @@ int main() {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    for (SDL_Event event; SDL_WaitEvent(&event) != 0 && event.type != SDL_QUIT;) {
+    // SDL turns SIGTERM into a quit event, but a wait that has already begun may miss it.
+    for (SDL_Event event{}; event.type != SDL_QUIT;) {
+        SDL_WaitEventTimeout(&event, QUIT_CHECK_MILLISECONDS);
     }
     SDL_Quit();
 }

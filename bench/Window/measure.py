@@ -16,6 +16,10 @@ from statistics import median
 
 BUILD = Path(sys.argv[1]).resolve()
 STARTS = 15
+# A program that starts right after the bare window has ended is slowed by 10 to 25 ms, as a copy of the bare window is
+# too; one that starts after the game is not, nor one that waits half a second. The game always starts after the bare
+# window, so each start first lets the display settle.
+SETTLE_SECONDS = 0.5
 # The lessons of the first floor keep a spotlight moving, so the saves are past them: its four pictures are cleared,
 # and the fifth is begun, which the game opens on.
 SETUP = [*["solve", "wait 4", "tap displayButton", "idle"] * 4, "tap StartStage 4", "idle", "tap gradeButtons 0",
@@ -55,6 +59,7 @@ def cpu_seconds(process):
 
 def start(*command):
     """The milliseconds until the first frame, and the peak memory by then."""
+    time.sleep(SETTLE_SECONDS)
     began = time.monotonic()
     with running(*command) as process:
         if not process.stdout.readline():

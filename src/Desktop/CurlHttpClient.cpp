@@ -4,6 +4,7 @@
 #include "Engine/Core/Strings.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace Kelmo {
@@ -11,43 +12,113 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr int FIRST_ERROR_STATUS = 400;
+constexpr const char* CURL_LIBRARY = "libcurl.so.4";
+
+/// Loaded at the first request and not before: libcurl brings two dozen libraries of its own, whose loading would slow
+/// down every start, and most runs make no request. Throws, naming the cause, when it cannot be loaded.
+void* CurlLibrary() {
+    static void* const LIBRARY = [] {
+        void* library = dlopen(CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            throw std::runtime_error(fmt::format("Cannot load {}: {}", CURL_LIBRARY, dlerror()));
+        }
+        return library;
+    }();
+    return LIBRARY;
+}
+
+template <class Function>
+class CurlFunction {
+public:
+    explicit CurlFunction(const char* name) : function(reinterpret_cast<Function*>(dlsym(CurlLibrary(), name))) {
+        if (!function) {
+            throw std::runtime_error(fmt::format("{} lacks {}", CURL_LIBRARY, name));
+        }
+    }
+
+    template <class... Arguments>
+    auto operator()(Arguments... arguments) const {
+        return function(arguments...);
+    }
+
+    Function* function;
+};
+
+/// The functions of libcurl that are used here.
+class Curl {
+public:
+    /// Throws, naming the cause, when the library cannot be loaded.
+    static const Curl& Get() {
+        static const Curl LOADED;
+        return LOADED;
+    }
+
+    CurlFunction<decltype(curl_global_init)> globalInit{"curl_global_init"};
+    CurlFunction<decltype(curl_easy_init)> easyInit{"curl_easy_init"};
+    CurlFunction<decltype(curl_easy_cleanup)> easyCleanup{"curl_easy_cleanup"};
+    CurlFunction<decltype(curl_easy_setopt)> easySetOption{"curl_easy_setopt"};
+    CurlFunction<decltype(curl_easy_getinfo)> easyGetInfo{"curl_easy_getinfo"};
+    CurlFunction<decltype(curl_easy_strerror)> easyError{"curl_easy_strerror"};
+    CurlFunction<decltype(curl_multi_init)> multiInit{"curl_multi_init"};
+    CurlFunction<decltype(curl_multi_cleanup)> multiCleanup{"curl_multi_cleanup"};
+    CurlFunction<decltype(curl_multi_add_handle)> multiAdd{"curl_multi_add_handle"};
+    CurlFunction<decltype(curl_multi_remove_handle)> multiRemove{"curl_multi_remove_handle"};
+    CurlFunction<decltype(curl_multi_perform)> multiPerform{"curl_multi_perform"};
+    CurlFunction<decltype(curl_multi_info_read)> multiInfoRead{"curl_multi_info_read"};
+    CurlFunction<decltype(curl_multi_poll)> multiPoll{"curl_multi_poll"};
+
+private:
+    Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
+};
+
+/// Answers at once that no request could be made.
+class FailedTransfer : public IHttpTransfer {
+public:
+    explicit FailedTransfer(std::string error) : error(std::move(error)) {}
+
+    std::optional<HttpResponse> Poll() override { return HttpResponse{.error = error}; }
+
+private:
+    std::string error;
+};
 
 class CurlTransfer : public IHttpTransfer {
 public:
-    CurlTransfer(const HttpRequest& request, const HttpLimits& limits, std::shared_ptr<const IClock> clock)
-        : maxReplyBytes(limits.replyBytes), pacer(std::move(clock)) {
+    CurlTransfer(const Curl& curl, const HttpRequest& request, const HttpLimits& limits,
+                 std::shared_ptr<const IClock> clock)
+        : curl(curl), maxReplyBytes(limits.replyBytes), pacer(std::move(clock)) {
         if (!easy || !multi) {
             throw std::bad_alloc();
         }
         Describe(request);
         Restrict(request, limits);
         PreferCertificateFolder();
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multiAdd(multi.get(), easy.get());
     }
 
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
-    ~CurlTransfer() override { curl_multi_remove_handle(multi.get(), easy.get()); }
+    ~CurlTransfer() override { curl.multiRemove(multi.get(), easy.get()); }
 
     std::optional<HttpResponse> Poll() override {
         while (true) {
             int count = 0;
-            curl_multi_perform(multi.get(), &count);
-            if (const CURLMsg* ending = curl_multi_info_read(multi.get(), &count)) {
+            curl.multiPerform(multi.get(), &count);
+            if (const CURLMsg* ending = curl.multiInfoRead(multi.get(), &count)) {
                 return Finish(ending->data.result);
             }
             const auto lead = static_cast<int>(pacer.Lead().count());
             if (lead == 0) {
                 return std::nullopt;
             }
-            curl_multi_poll(multi.get(), nullptr, 0, lead, nullptr);
+            curl.multiPoll(multi.get(), nullptr, 0, lead, nullptr);
         }
     }
 
 private:
     template <class T>
     void Set(CURLoption option, T value) {
-        curl_easy_setopt(easy.get(), option, value);
+        curl.easySetOption(easy.get(), option, value);
     }
 
     void Describe(const HttpRequest& request) {
@@ -80,7 +151,7 @@ private:
     /// Parsing the system's whole bundle of authorities takes several frames; its folder is searched for just the one.
     void PreferCertificateFolder() {
         char* folder = nullptr;
-        if (curl_easy_getinfo(easy.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder) {
+        if (curl.easyGetInfo(easy.get(), CURLINFO_CAPATH, &folder) == CURLE_OK && folder) {
             Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));
         }
     }
@@ -113,10 +184,10 @@ private:
 
     HttpResponse Finish(CURLcode outcome) {
         if (outcome != CURLE_OK) {
-            return {.error = replyBytes > maxReplyBytes ? "The reply is too large" : curl_easy_strerror(outcome)};
+            return {.error = replyBytes > maxReplyBytes ? "The reply is too large" : curl.easyError(outcome)};
         }
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetInfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         if (status >= FIRST_ERROR_STATUS) {
             response.error = fmt::format("HTTP status {}", status);
@@ -124,8 +195,9 @@ private:
         return std::move(response);
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl_multi_init(), &curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), &curl_easy_cleanup};
+    const Curl& curl;
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl.multiInit(), curl.multiCleanup.function};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl.easyInit(), curl.easyCleanup.function};
     HttpResponse response;
     size_t replyBytes = 0;
     size_t maxReplyBytes;
@@ -138,9 +210,13 @@ CurlHttpClient::CurlHttpClient(std::shared_ptr<const IClock> steppedClock, HttpL
     : steppedClock(std::move(steppedClock)), limits(limits) {}
 
 std::unique_ptr<IHttpTransfer> CurlHttpClient::Start(const HttpRequest& request) {
-    // The library's one-time set-up is put off until a request needs it: most runs make none.
-    [[maybe_unused]] static const CURLcode SET_UP = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return std::make_unique<CurlTransfer>(request, limits, steppedClock);
+    const Curl* curl = nullptr;
+    try {
+        curl = &Curl::Get();
+    } catch (const std::runtime_error& error) {
+        return std::make_unique<FailedTransfer>(error.what());
+    }
+    return std::make_unique<CurlTransfer>(*curl, request, limits, steppedClock);
 }
 
 } // namespace Kelmo

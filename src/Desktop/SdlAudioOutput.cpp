@@ -1,10 +1,10 @@
 #include "Desktop/SdlAudioOutput.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Kelmo {
 namespace {
@@ -13,54 +13,72 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 /// About 23 ms: a tap is heard at once.
 constexpr int BUFFER_SAMPLES = 1024;
-constexpr int FOR_EVER = -1;
+
+/// Holds the device's lock for as long as it lives.
+class DeviceLock {
+public:
+    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) { SDL_LockAudioDevice(device); }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
+
+private:
+    SDL_AudioDeviceID device;
+};
 
 } // namespace
 
-class SdlAudioOutput::Channel : public IPlayback {
-public:
-    explicit Channel(std::vector<bool>& isTaken)
-        : isTaken(isTaken),
-          index(static_cast<int>(std::find(isTaken.begin(), isTaken.end(), false) - isTaken.begin())) {
-        if (index == std::ssize(isTaken)) {
-            isTaken.resize(static_cast<size_t>(Mix_AllocateChannels(index + 1)));
+/// A sound on its way through its samples; the device's thread moves it on.
+struct SdlAudioOutput::Voice {
+    const Samples& samples;
+    int volume;
+    bool loops;
+    bool isPaused = false;
+    size_t played = 0;
+
+    void MixInto(Uint8* stream, size_t length, SDL_AudioFormat format) {
+        while (!isPaused && length > 0 && played < samples.size()) {
+            const size_t count = std::min(length, samples.size() - played);
+            SDL_MixAudioFormat(stream, samples.data() + played, format, static_cast<Uint32>(count), volume);
+            stream += count;
+            length -= count;
+            played += count;
+            if (loops && played == samples.size()) {
+                played = 0;
+            }
         }
-        isTaken[index] = true;
+    }
+};
+
+class SdlAudioOutput::Playback : public IPlayback {
+public:
+    Playback(SdlAudioOutput& output, const Samples& samples, const Sound& sound)
+        : output(output),
+          voice{samples, static_cast<int>(std::clamp(sound.volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME), sound.loops} {
+        const DeviceLock lock(output.device);
+        output.voices.push_back(&voice);
     }
 
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-    ~Channel() override {
-        Mix_HaltChannel(index);
-        isTaken[index] = false;
-    }
-
-    void Start(Mix_Chunk& chunk, const Sound& sound) const {
-        Mix_Volume(index, static_cast<int>(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-        Mix_PlayChannel(index, &chunk, sound.loops ? FOR_EVER : 0);
+    Playback(const Playback&) = delete;
+    Playback& operator=(const Playback&) = delete;
+    ~Playback() override {
+        const DeviceLock lock(output.device);
+        std::erase(output.voices, &voice);
     }
 
     void SetPaused(bool isPaused) override {
-        if (isPaused) {
-            Mix_Pause(index);
-        } else {
-            Mix_Resume(index);
-        }
+        const DeviceLock lock(output.device);
+        voice.isPaused = isPaused;
     }
 
 private:
-    std::vector<bool>& isTaken;
-    int index;
+    SdlAudioOutput& output;
+    Voice voice;
 };
 
-SdlAudioOutput::SdlAudioOutput()
-    : isStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
-      hasDevice(isStarted && Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {}
-
 SdlAudioOutput::~SdlAudioOutput() {
-    chunks.clear();
-    if (hasDevice) {
-        Mix_CloseAudio();
+    if (device != 0) {
+        SDL_CloseAudioDevice(device);
     }
     if (isStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -68,23 +86,63 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 std::unique_ptr<IPlayback> SdlAudioOutput::Play(const Sound& sound) {
-    if (!hasDevice) {
+    if (!Open()) {
         return nullptr;
     }
-    auto channel = std::make_unique<Channel>(isTaken);
-    channel->Start(Load(sound.file), sound);
-    return channel;
+    return std::make_unique<Playback>(*this, Load(sound.file), sound);
 }
 
-Mix_Chunk& SdlAudioOutput::Load(const Path& file) {
-    auto& chunk = chunks[file];
-    if (!chunk) {
-        chunk.reset(Mix_LoadWAV(file.c_str()), &Mix_FreeChunk);
+bool SdlAudioOutput::Open() {
+    if (std::exchange(hasTried, true)) {
+        return device != 0;
     }
-    if (!chunk) {
-        throw FileError(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+    isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
+                               .format = AUDIO_S16SYS,
+                               .channels = STEREO,
+                               .samples = BUFFER_SAMPLES,
+                               .callback = &Mix,
+                               .userdata = this};
+    if (isStarted) {
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format,
+                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
     }
-    return *chunk;
+    if (device != 0) {
+        SDL_PauseAudioDevice(device, 0);
+    }
+    return device != 0;
+}
+
+void SdlAudioOutput::Mix(void* output, Uint8* stream, int length) {
+    const auto& self = *static_cast<const SdlAudioOutput*>(output);
+    SDL_memset(stream, self.format.silence, static_cast<size_t>(length));
+    for (Voice* voice : self.voices) {
+        voice->MixInto(stream, static_cast<size_t>(length), self.format.format);
+    }
+}
+
+const SdlAudioOutput::Samples& SdlAudioOutput::Load(const Path& file) {
+    if (const auto found = sounds.find(file); found != sounds.end()) {
+        return found->second;
+    }
+    const auto fail = [&file] { return FileError(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError())); };
+    SDL_AudioSpec read{};
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(file.c_str(), &read, &bytes, &length)) {
+        throw fail();
+    }
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(bytes, &SDL_FreeWAV);
+    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
+        SDL_NewAudioStream(read.format, read.channels, read.freq, format.format, format.channels, format.freq),
+        &SDL_FreeAudioStream);
+    if (!stream || SDL_AudioStreamPut(stream.get(), bytes, static_cast<int>(length)) != 0 ||
+        SDL_AudioStreamFlush(stream.get()) != 0) {
+        throw fail();
+    }
+    Samples samples(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
+    SDL_AudioStreamGet(stream.get(), samples.data(), static_cast<int>(samples.size()));
+    return sounds.emplace(file, std::move(samples)).first->second;
 }
 
 } // namespace Kelmo

@@ -49,11 +49,7 @@ public:
     void Show(const DrawList& list, Vec2Int corner) override {
         const SDL_Rect viewport{corner.x, corner.y, list.size.x, list.size.y};
         SDL_RenderSetViewport(renderer.get(), &viewport);
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(renderer.get());
-        SDL_SetRenderDrawColor(renderer.get(), list.background.r, list.background.g, list.background.b,
-                               SDL_ALPHA_OPAQUE);
-        SDL_RenderFillRect(renderer.get(), nullptr);
+        PaintGround(list.background, viewport);
         list.ForEachBatch([this](std::span<const Quad> batch) { DrawBatch(batch); });
         SDL_RenderPresent(renderer.get());
     }
@@ -63,6 +59,24 @@ private:
         Vec2Int size{};
         SdlPtr<SDL_Texture> texture;
     };
+
+    /// A clear takes the whole window, but costs less than a fill, whose first use has the driver build a program; so
+    /// the ground is filled in only where there is black around it.
+    void PaintGround(Color32 ground, const SDL_Rect& viewport) {
+        Vec2Int window{};
+        SDL_GetRendererOutputSize(renderer.get(), &window.x, &window.y);
+        const bool isFull = viewport.x == 0 && viewport.y == 0 && Vec2Int{viewport.w, viewport.h} == window;
+        SetDrawColor(isFull ? ground : Color32::From(Colors::BLACK));
+        SDL_RenderClear(renderer.get());
+        if (!isFull) {
+            SetDrawColor(ground);
+            SDL_RenderFillRect(renderer.get(), nullptr);
+        }
+    }
+
+    void SetDrawColor(Color32 color) {
+        SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
+    }
 
     void DrawBatch(std::span<const Quad> batch) {
         SDL_Texture* texture = TextureOf(*batch.front().image->page);

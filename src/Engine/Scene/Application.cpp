@@ -24,10 +24,13 @@ struct QuitRequest {
     bool isMade = false;
 };
 
+double FramePeriod() {
+    return 1.0 / std::max(Time::Current().targetFrameRate, 1);
+}
+
 } // namespace
 
-Application::Application(Host host, AppInfo info, Settings settings)
-    : lastFrameMoment(host.clock->Now()), nextFrameMoment(lastFrameMoment) {
+Application::Application(Host host, AppInfo info, Settings settings) {
     // What is made first is destroyed last: these serve everything else to the end.
     Log::Listeners().Add([system = host.system](const LogEntry& entry) { system->WriteLog(entry); });
     Random::Seed(info.seed);
@@ -38,6 +41,9 @@ Application::Application(Host host, AppInfo info, Settings settings)
     Global<Redraw>();
     Global<Scheduler>();
     Global<World>();
+    // The first frame is due at once, as if the one before it had just ended: a window opens without waiting a beat.
+    lastFrameMoment = Global<Host>().clock->Now() - FramePeriod();
+    nextFrameMoment = lastFrameMoment;
 }
 
 Application::~Application() {
@@ -74,9 +80,8 @@ void Application::RunFrame() {
 
 void Application::AdvanceTime() {
     IClock& clock = *Host::Current().clock;
-    const double period = 1.0 / std::max(Time::Current().targetFrameRate, 1);
     // Frames keep a steady beat, but a late one is not made up for.
-    nextFrameMoment = std::max(nextFrameMoment + period, clock.Now());
+    nextFrameMoment = std::max(nextFrameMoment + FramePeriod(), clock.Now());
     clock.SleepUntil(nextFrameMoment);
     const double now = clock.Now();
     Time::Current().Advance(std::min(now - std::exchange(lastFrameMoment, now), MAX_TIME_STEP));

@@ -25,8 +25,8 @@ private:
     void ReadInput();
 
     Registry registry;
-    double lastFrameMoment;
-    double nextFrameMoment;
+    double lastFrameMoment = 0;
+    double nextFrameMoment = 0;
     bool isPaused = false;
 };
 
