@@ -8,6 +8,7 @@ find_package(CLI11 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CURL REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig)
+pkg_check_modules(SDL_MIXER REQUIRED SDL2_mixer)
 
 if(KELMO_TESTS)
     find_package(GTest REQUIRED)

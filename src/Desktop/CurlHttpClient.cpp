@@ -1,10 +1,10 @@
 #include "Desktop/CurlHttpClient.h"
 
 #include "Desktop/RealTimePacer.h"
+#include "Desktop/SharedLibrary.h"
 #include "Engine/Core/Strings.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 namespace Kelmo {
@@ -12,39 +12,9 @@ namespace {
 
 constexpr long MAX_REDIRECTS = 5;
 constexpr int FIRST_ERROR_STATUS = 400;
-constexpr const char* CURL_LIBRARY = "libcurl.so.4";
 
-/// Loaded at the first request and not before: libcurl brings two dozen libraries of its own, whose loading would slow
-/// down every start, and most runs make no request. Throws, naming the cause, when it cannot be loaded.
-void* CurlLibrary() {
-    static void* const LIBRARY = [] {
-        void* library = dlopen(CURL_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            throw std::runtime_error(fmt::format("Cannot load {}: {}", CURL_LIBRARY, dlerror()));
-        }
-        return library;
-    }();
-    return LIBRARY;
-}
-
-template <class Function>
-class CurlFunction {
-public:
-    explicit CurlFunction(const char* name) : function(reinterpret_cast<Function*>(dlsym(CurlLibrary(), name))) {
-        if (!function) {
-            throw std::runtime_error(fmt::format("{} lacks {}", CURL_LIBRARY, name));
-        }
-    }
-
-    template <class... Arguments>
-    auto operator()(Arguments... arguments) const {
-        return function(arguments...);
-    }
-
-    Function* function;
-};
-
-/// The functions of libcurl that are used here.
+/// The functions of libcurl that are used here. It is loaded at the first request and not before: it brings two dozen
+/// libraries of its own, whose loading would slow down every start, and most runs make no request.
 class Curl {
 public:
     /// Throws, naming the cause, when the library cannot be loaded.
@@ -53,19 +23,20 @@ public:
         return LOADED;
     }
 
-    CurlFunction<decltype(curl_global_init)> globalInit{"curl_global_init"};
-    CurlFunction<decltype(curl_easy_init)> easyInit{"curl_easy_init"};
-    CurlFunction<decltype(curl_easy_cleanup)> easyCleanup{"curl_easy_cleanup"};
-    CurlFunction<decltype(curl_easy_setopt)> easySetOption{"curl_easy_setopt"};
-    CurlFunction<decltype(curl_easy_getinfo)> easyGetInfo{"curl_easy_getinfo"};
-    CurlFunction<decltype(curl_easy_strerror)> easyError{"curl_easy_strerror"};
-    CurlFunction<decltype(curl_multi_init)> multiInit{"curl_multi_init"};
-    CurlFunction<decltype(curl_multi_cleanup)> multiCleanup{"curl_multi_cleanup"};
-    CurlFunction<decltype(curl_multi_add_handle)> multiAdd{"curl_multi_add_handle"};
-    CurlFunction<decltype(curl_multi_remove_handle)> multiRemove{"curl_multi_remove_handle"};
-    CurlFunction<decltype(curl_multi_perform)> multiPerform{"curl_multi_perform"};
-    CurlFunction<decltype(curl_multi_info_read)> multiInfoRead{"curl_multi_info_read"};
-    CurlFunction<decltype(curl_multi_poll)> multiPoll{"curl_multi_poll"};
+    SharedLibrary library{"libcurl.so.4"};
+    LibraryFunction<decltype(curl_global_init)> globalInit{library, "curl_global_init"};
+    LibraryFunction<decltype(curl_easy_init)> easyInit{library, "curl_easy_init"};
+    LibraryFunction<decltype(curl_easy_cleanup)> easyCleanup{library, "curl_easy_cleanup"};
+    LibraryFunction<decltype(curl_easy_setopt)> easySetOption{library, "curl_easy_setopt"};
+    LibraryFunction<decltype(curl_easy_getinfo)> easyGetInfo{library, "curl_easy_getinfo"};
+    LibraryFunction<decltype(curl_easy_strerror)> easyError{library, "curl_easy_strerror"};
+    LibraryFunction<decltype(curl_multi_init)> multiInit{library, "curl_multi_init"};
+    LibraryFunction<decltype(curl_multi_cleanup)> multiCleanup{library, "curl_multi_cleanup"};
+    LibraryFunction<decltype(curl_multi_add_handle)> multiAdd{library, "curl_multi_add_handle"};
+    LibraryFunction<decltype(curl_multi_remove_handle)> multiRemove{library, "curl_multi_remove_handle"};
+    LibraryFunction<decltype(curl_multi_perform)> multiPerform{library, "curl_multi_perform"};
+    LibraryFunction<decltype(curl_multi_info_read)> multiInfoRead{library, "curl_multi_info_read"};
+    LibraryFunction<decltype(curl_multi_poll)> multiPoll{library, "curl_multi_poll"};
 
 private:
     Curl() { globalInit(CURL_GLOBAL_DEFAULT); }
@@ -196,8 +167,8 @@ private:
     }
 
     const Curl& curl;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl.multiInit(), curl.multiCleanup.function};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl.easyInit(), curl.easyCleanup.function};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi{curl.multiInit(), curl.multiCleanup.Get()};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl.easyInit(), curl.easyCleanup.Get()};
     HttpResponse response;
     size_t replyBytes = 0;
     size_t maxReplyBytes;

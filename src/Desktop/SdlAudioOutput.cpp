@@ -1,6 +1,10 @@
 #include "Desktop/SdlAudioOutput.h"
 
+#include "Desktop/SharedLibrary.h"
+#include "Engine/Core/Log.h"
+
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,72 +17,75 @@ constexpr int SAMPLE_RATE = 44100;
 constexpr int STEREO = 2;
 /// About 23 ms: a tap is heard at once.
 constexpr int BUFFER_SAMPLES = 1024;
-
-/// Holds the device's lock for as long as it lives.
-class DeviceLock {
-public:
-    explicit DeviceLock(SDL_AudioDeviceID device) : device(device) { SDL_LockAudioDevice(device); }
-    DeviceLock(const DeviceLock&) = delete;
-    DeviceLock& operator=(const DeviceLock&) = delete;
-    ~DeviceLock() { SDL_UnlockAudioDevice(device); }
-
-private:
-    SDL_AudioDeviceID device;
-};
+constexpr int FOR_EVER = -1;
+constexpr int NO_TIME_LIMIT = -1;
 
 } // namespace
 
-/// A sound on its way through its samples; the device's thread moves it on.
-struct SdlAudioOutput::Voice {
-    const Samples& samples;
-    int volume;
-    bool loops;
-    bool isPaused = false;
-    size_t played = 0;
-
-    void MixInto(Uint8* stream, size_t length, SDL_AudioFormat format) {
-        while (!isPaused && length > 0 && played < samples.size()) {
-            const size_t count = std::min(length, samples.size() - played);
-            SDL_MixAudioFormat(stream, samples.data() + played, format, static_cast<Uint32>(count), volume);
-            stream += count;
-            length -= count;
-            played += count;
-            if (loops && played == samples.size()) {
-                played = 0;
-            }
-        }
+/// The functions of SDL_mixer that are used here. Its decoders bring some thirty libraries of their own, whose loading
+/// would slow down every start.
+struct Mixer {
+    /// Throws, naming the cause, when the library cannot be loaded.
+    static const Mixer& Get() {
+        static const Mixer LOADED;
+        return LOADED;
     }
+
+    SharedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    LibraryFunction<decltype(Mix_OpenAudio)> openAudio{library, "Mix_OpenAudio"};
+    LibraryFunction<decltype(Mix_CloseAudio)> closeAudio{library, "Mix_CloseAudio"};
+    LibraryFunction<decltype(Mix_AllocateChannels)> allocateChannels{library, "Mix_AllocateChannels"};
+    LibraryFunction<decltype(Mix_LoadWAV_RW)> loadWav{library, "Mix_LoadWAV_RW"};
+    LibraryFunction<decltype(Mix_FreeChunk)> freeChunk{library, "Mix_FreeChunk"};
+    LibraryFunction<decltype(Mix_Volume)> volume{library, "Mix_Volume"};
+    LibraryFunction<decltype(Mix_PlayChannelTimed)> playChannel{library, "Mix_PlayChannelTimed"};
+    LibraryFunction<decltype(Mix_HaltChannel)> haltChannel{library, "Mix_HaltChannel"};
+    LibraryFunction<decltype(Mix_Pause)> pause{library, "Mix_Pause"};
+    LibraryFunction<decltype(Mix_Resume)> resume{library, "Mix_Resume"};
 };
 
-class SdlAudioOutput::Playback : public IPlayback {
+class SdlAudioOutput::Channel : public IPlayback {
 public:
-    Playback(SdlAudioOutput& output, const Samples& samples, const Sound& sound)
-        : output(output),
-          voice{samples, static_cast<int>(std::clamp(sound.volume, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME), sound.loops} {
-        const DeviceLock lock(output.device);
-        output.voices.push_back(&voice);
+    Channel(const Mixer& mixer, std::vector<bool>& isTaken)
+        : mixer(mixer),
+          isTaken(isTaken),
+          index(static_cast<int>(std::find(isTaken.begin(), isTaken.end(), false) - isTaken.begin())) {
+        if (index == std::ssize(isTaken)) {
+            isTaken.resize(static_cast<size_t>(mixer.allocateChannels(index + 1)));
+        }
+        isTaken[index] = true;
     }
 
-    Playback(const Playback&) = delete;
-    Playback& operator=(const Playback&) = delete;
-    ~Playback() override {
-        const DeviceLock lock(output.device);
-        std::erase(output.voices, &voice);
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+    ~Channel() override {
+        mixer.haltChannel(index);
+        isTaken[index] = false;
+    }
+
+    void Start(Mix_Chunk& chunk, const Sound& sound) const {
+        mixer.volume(index, static_cast<int>(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        mixer.playChannel(index, &chunk, sound.loops ? FOR_EVER : 0, NO_TIME_LIMIT);
     }
 
     void SetPaused(bool isPaused) override {
-        const DeviceLock lock(output.device);
-        voice.isPaused = isPaused;
+        if (isPaused) {
+            mixer.pause(index);
+        } else {
+            mixer.resume(index);
+        }
     }
 
 private:
-    SdlAudioOutput& output;
-    Voice voice;
+    const Mixer& mixer;
+    std::vector<bool>& isTaken;
+    int index;
 };
 
 SdlAudioOutput::~SdlAudioOutput() {
-    if (device != 0) {
-        SDL_CloseAudioDevice(device);
+    chunks.clear();
+    if (mixer) {
+        mixer->closeAudio();
     }
     if (isStarted) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -86,63 +93,43 @@ SdlAudioOutput::~SdlAudioOutput() {
 }
 
 std::unique_ptr<IPlayback> SdlAudioOutput::Play(const Sound& sound) {
-    if (!Open()) {
+    const Mixer* const opened = Open();
+    if (!opened) {
         return nullptr;
     }
-    return std::make_unique<Playback>(*this, Load(sound.file), sound);
+    auto channel = std::make_unique<Channel>(*opened, isTaken);
+    channel->Start(Load(sound.file), sound);
+    return channel;
 }
 
-bool SdlAudioOutput::Open() {
+const Mixer* SdlAudioOutput::Open() {
     if (std::exchange(hasTried, true)) {
-        return device != 0;
+        return mixer;
     }
     isStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    const SDL_AudioSpec wanted{.freq = SAMPLE_RATE,
-                               .format = AUDIO_S16SYS,
-                               .channels = STEREO,
-                               .samples = BUFFER_SAMPLES,
-                               .callback = &Mix,
-                               .userdata = this};
-    if (isStarted) {
-        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &format,
-                                     SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (!isStarted) {
+        return nullptr;
     }
-    if (device != 0) {
-        SDL_PauseAudioDevice(device, 0);
+    try {
+        const Mixer& loaded = Mixer::Get();
+        if (loaded.openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, STEREO, BUFFER_SAMPLES) == 0) {
+            mixer = &loaded;
+        }
+    } catch (const std::runtime_error& error) {
+        Log::Warning("[Audio] Silent: {}", error.what());
     }
-    return device != 0;
+    return mixer;
 }
 
-void SdlAudioOutput::Mix(void* output, Uint8* stream, int length) {
-    const auto& self = *static_cast<const SdlAudioOutput*>(output);
-    SDL_memset(stream, self.format.silence, static_cast<size_t>(length));
-    for (Voice* voice : self.voices) {
-        voice->MixInto(stream, static_cast<size_t>(length), self.format.format);
+Mix_Chunk& SdlAudioOutput::Load(const Path& file) {
+    auto& chunk = chunks[file];
+    if (!chunk) {
+        chunk.reset(mixer->loadWav(SDL_RWFromFile(file.c_str(), "rb"), 1), mixer->freeChunk.Get());
     }
-}
-
-const SdlAudioOutput::Samples& SdlAudioOutput::Load(const Path& file) {
-    if (const auto found = sounds.find(file); found != sounds.end()) {
-        return found->second;
+    if (!chunk) {
+        throw FileError(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError()));
     }
-    const auto fail = [&file] { return FileError(fmt::format("Cannot play {}: {}", file.string(), SDL_GetError())); };
-    SDL_AudioSpec read{};
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &read, &bytes, &length)) {
-        throw fail();
-    }
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> wave(bytes, &SDL_FreeWAV);
-    const std::unique_ptr<SDL_AudioStream, decltype(&SDL_FreeAudioStream)> stream(
-        SDL_NewAudioStream(read.format, read.channels, read.freq, format.format, format.channels, format.freq),
-        &SDL_FreeAudioStream);
-    if (!stream || SDL_AudioStreamPut(stream.get(), bytes, static_cast<int>(length)) != 0 ||
-        SDL_AudioStreamFlush(stream.get()) != 0) {
-        throw fail();
-    }
-    Samples samples(static_cast<size_t>(SDL_AudioStreamAvailable(stream.get())));
-    SDL_AudioStreamGet(stream.get(), samples.data(), static_cast<int>(samples.size()));
-    return sounds.emplace(file, std::move(samples)).first->second;
+    return *chunk;
 }
 
 } // namespace Kelmo

@@ -2,15 +2,17 @@
 
 #include "Engine/Host/IAudioOutput.h"
 
-#include <SDL_audio.h>
-
 #include <map>
 #include <vector>
 
+struct Mix_Chunk;
+
 namespace Kelmo {
 
-/// The default audio device, or silence when there is none. The device is opened at the first sound, so that the
-/// window does not wait for it. Sounds are WAV files; each is read once, turned into the device's own format and kept.
+struct Mixer;
+
+/// The default audio device, or silence when there is none. The mixer library and the device are loaded and opened at
+/// the first sound, so that the window does not wait for them. Sounds are decoded once and kept.
 class SdlAudioOutput : public IAudioOutput {
 public:
     SdlAudioOutput() = default;
@@ -21,23 +23,18 @@ public:
     std::unique_ptr<IPlayback> Play(const Sound& sound) override;
 
 private:
-    using Samples = std::vector<Uint8>;
-    struct Voice;
-    class Playback;
+    class Channel;
 
-    /// False when there is no device.
-    bool Open();
-    /// On the device's thread.
-    static void Mix(void* output, Uint8* stream, int length);
-    const Samples& Load(const Path& file);
+    /// Null when there is no device.
+    const Mixer* Open();
+    Mix_Chunk& Load(const Path& file);
 
     bool hasTried = false;
     bool isStarted = false;
-    SDL_AudioSpec format{};
-    SDL_AudioDeviceID device = 0;
-    std::map<Path, Samples> sounds;
-    /// Those of the playbacks, which add and remove them with the device locked.
-    std::vector<Voice*> voices;
+    const Mixer* mixer = nullptr;
+    std::map<Path, std::shared_ptr<Mix_Chunk>> chunks;
+    /// By channel. A channel stays with its playback after the sound has ended, so that no other sound is stopped.
+    std::vector<bool> isTaken;
 };
 
 } // namespace Kelmo
