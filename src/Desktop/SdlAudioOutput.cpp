@@ -24,7 +24,7 @@ constexpr int NO_TIME_LIMIT = -1;
 
 /// The functions of SDL_mixer that are used here. Its decoders bring some thirty libraries of their own, whose loading
 /// would slow down every start.
-struct Mixer {
+struct SdlAudioOutput::Mixer {
     /// Throws, naming the cause, when the library cannot be loaded.
     static const Mixer& Get() {
         static const Mixer LOADED;
@@ -102,7 +102,7 @@ std::unique_ptr<IPlayback> SdlAudioOutput::Play(const Sound& sound) {
     return channel;
 }
 
-const Mixer* SdlAudioOutput::Open() {
+const SdlAudioOutput::Mixer* SdlAudioOutput::Open() {
     if (std::exchange(hasTried, true)) {
         return mixer;
     }

@@ -9,8 +9,6 @@ struct Mix_Chunk;
 
 namespace Kelmo {
 
-struct Mixer;
-
 /// The default audio device, or silence when there is none. The mixer library and the device are loaded and opened at
 /// the first sound, so that the window does not wait for them. Sounds are decoded once and kept.
 class SdlAudioOutput : public IAudioOutput {
@@ -23,6 +21,7 @@ public:
     std::unique_ptr<IPlayback> Play(const Sound& sound) override;
 
 private:
+    struct Mixer;
     class Channel;
 
     /// Null when there is no device.
