@@ -10,6 +10,10 @@ inline void PrintTo(Color32 color, std::ostream* out) {
     *out << fmt::format("#{:02x}{:02x}{:02x}{:02x}", color.r, color.g, color.b, color.a);
 }
 
+inline void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << fmt::format("({}, {}) to ({}, {})", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
 /// For tests that read pixels back. The screen is 100 units square and black, with the world's origin in its middle.
 class DrawingTest : public AppTest {
 protected:
@@ -20,6 +24,7 @@ protected:
 
     DrawingTest() {
         info.screenSize = {SIDE, SIDE};
+        host.display->checksDamage = true;
         Relaunch();
     }
 

@@ -41,16 +41,31 @@ void ClipPolygon(const std::vector<Corner>& polygon, int axis, float limit, floa
     }
 }
 
-/// Quads are clipped here and not by the GPU, so that a mask does not end a batch.
+/// Draws into a texture that keeps the frame, only where it changed, and copies that to the window, whose own buffer
+/// may not survive a present. Quads are clipped here and not by the GPU, so that a mask does not end a batch.
 class GpuCanvas : public ICanvas {
 public:
     explicit GpuCanvas(SdlPtr<SDL_Renderer> renderer) : renderer(std::move(renderer)) {}
 
-    void Show(const DrawList& list, Vec2Int corner) override {
-        const SDL_Rect viewport{corner.x, corner.y, list.size.x, list.size.y};
-        SDL_RenderSetViewport(renderer.get(), &viewport);
-        PaintGround(list.background, viewport);
-        list.ForEachBatch([this](std::span<const Quad> batch) { DrawBatch(batch); });
+    void Show(const DrawList& list, const Damage& damage, Vec2Int corner) override {
+        const bool isKept = KeepFrameOfSize(list.size);
+        if (!frame) {
+            return;
+        }
+        SDL_SetRenderTarget(renderer.get(), frame.get());
+        if (damage.isWhole || !isKept) {
+            DrawArea(list, std::nullopt);
+        } else {
+            for (const Rect& rect : damage.rects) {
+                DrawArea(list, rect);
+            }
+        }
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SetDrawColor(Color32::From(Colors::BLACK));
+        SDL_RenderClear(renderer.get());
+        const SDL_Rect place{corner.x, corner.y, list.size.x, list.size.y};
+        SDL_RenderCopy(renderer.get(), frame.get(), nullptr, &place);
         SDL_RenderPresent(renderer.get());
     }
 
@@ -60,31 +75,47 @@ private:
         SdlPtr<SDL_Texture> texture;
     };
 
-    /// A clear takes the whole window, but costs less than a fill, whose first use has the driver build a program; so
-    /// the ground is filled in only where there is black around it.
-    void PaintGround(Color32 ground, const SDL_Rect& viewport) {
-        Vec2Int window{};
-        SDL_GetRendererOutputSize(renderer.get(), &window.x, &window.y);
-        const bool isFull = viewport.x == 0 && viewport.y == 0 && Vec2Int{viewport.w, viewport.h} == window;
-        SetDrawColor(isFull ? ground : Color32::From(Colors::BLACK));
-        SDL_RenderClear(renderer.get());
-        if (!isFull) {
-            SetDrawColor(ground);
-            SDL_RenderFillRect(renderer.get(), nullptr);
+    /// True when the frame texture has that size already, and so holds the frame shown before.
+    bool KeepFrameOfSize(Vec2Int size) {
+        if (frame && frameSize == size) {
+            return true;
         }
+        frameSize = size;
+        frame.reset(
+            SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+        return false;
+    }
+
+    /// Draws the list within the area, or everywhere.
+    void DrawArea(const DrawList& list, const std::optional<Rect>& area) {
+        SetDrawColor(list.background);
+        if (area) {
+            const SDL_Rect clip = ToSdl(*area);
+            SDL_RenderSetClipRect(renderer.get(), &clip);
+            SDL_RenderFillRect(renderer.get(), &clip);
+        } else {
+            SDL_RenderSetClipRect(renderer.get(), nullptr);
+            // A clear costs less than a fill, whose first use has the driver build a program.
+            SDL_RenderClear(renderer.get());
+        }
+        list.ForEachBatch([&](std::span<const Quad> batch) { DrawBatch(batch, area); });
     }
 
     void SetDrawColor(Color32 color) {
         SDL_SetRenderDrawColor(renderer.get(), color.r, color.g, color.b, SDL_ALPHA_OPAQUE);
     }
 
-    void DrawBatch(std::span<const Quad> batch) {
+    void DrawBatch(std::span<const Quad> batch, const std::optional<Rect>& area) {
         SDL_Texture* texture = TextureOf(*batch.front().image->page);
         if (!texture) {
             return;
         }
         vertices.clear();
         for (const Quad& quad : batch) {
+            if (area && !quad.Bounds().Intersection(quad.clip).Overlaps(*area)) {
+                continue;
+            }
             if (!std::exchange(quad.image->isUploaded, true)) {
                 Upload(*quad.image, texture);
             }
@@ -139,6 +170,8 @@ private:
     }
 
     SdlPtr<SDL_Renderer> renderer;
+    SdlPtr<SDL_Texture> frame;
+    Vec2Int frameSize{};
     std::unordered_map<int, PageTexture> pages;
     // Kept for their memory.
     std::vector<SDL_Vertex> vertices;
@@ -149,8 +182,8 @@ private:
 } // namespace
 
 std::unique_ptr<ICanvas> MakeGpuCanvas(SDL_Window& window) {
-    SdlPtr<SDL_Renderer> renderer(
-        SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(
+        &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     // SDL's software renderer, which the environment may ask for, fails the second test.
     if (!renderer || SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend()) != 0) {
         return nullptr;

@@ -129,31 +129,52 @@ private:
 
 } // namespace
 
-const Bitmap& Rasteriser::Draw(const DrawList& list) {
-    frame.size = list.size;
-    frame.pixels.assign(static_cast<size_t>(list.size.x) * static_cast<size_t>(list.size.y), list.background);
-    for (const Quad& quad : list.quads) {
-        DrawQuad(quad);
+const Bitmap& Rasteriser::Draw(const DrawList& list, const Damage& damage) {
+    if (damage.isWhole || frame.size != list.size) {
+        frame.size = list.size;
+        frame.pixels.assign(static_cast<size_t>(list.size.x) * static_cast<size_t>(list.size.y), list.background);
+        for (const Quad& quad : list.quads) {
+            DrawQuad(quad, quad.clip);
+        }
+        return frame;
+    }
+    for (const Rect& rect : damage.rects) {
+        Fill(rect, list.background);
+        for (const Quad& quad : list.quads) {
+            DrawQuad(quad, rect);
+        }
     }
     return frame;
 }
 
-void Rasteriser::DrawQuad(const Quad& quad) {
+void Rasteriser::Fill(const Rect& rect, Color32 color) {
+    const Vec2Int first = rect.min;
+    const Vec2Int end = rect.max;
+    for (int y = first.y; y < end.y; ++y) {
+        std::fill_n(&frame.At(first.x, y), end.x - first.x, color);
+    }
+}
+
+void Rasteriser::DrawQuad(const Quad& quad, const Rect& area) {
     const Rect bounds = quad.Bounds();
     const Rect covered = Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(quad.clip);
+    const Rect drawn = covered.Intersection(area);
     const auto toUnit = quad.place.Inverse();
-    if (covered.IsEmpty() || !toUnit) {
+    if (drawn.IsEmpty() || !toUnit) {
         return;
     }
     if (quad.image->painted.pixels.empty()) {
         quad.image->painted = quad.image->Paint();
     }
-    const Vec2Int first = covered.min;
-    const Vec2Int end = covered.max;
-    samples.resize(static_cast<size_t>(end.x - first.x));
+    // Rows are read whole, so that a pixel comes out the same however much of its quad is drawn.
+    const int first = static_cast<int>(covered.min.x);
+    samples.resize(static_cast<size_t>(covered.max.x) - static_cast<size_t>(first));
     RowSampler sampler(quad, *toUnit, samples);
-    for (int y = first.y; y < end.y; ++y) {
-        BlendRow(&frame.At(first.x, y), sampler.Read(Vec2(first.x, y) + 0.5f), samples.size(), quad.tint);
+    const Vec2Int start = drawn.min;
+    const auto count = static_cast<size_t>(drawn.max.x - drawn.min.x);
+    for (int y = start.y; y < static_cast<int>(drawn.max.y); ++y) {
+        const Color32* row = sampler.Read(Vec2(first, y) + 0.5f) + (start.x - first);
+        BlendRow(&frame.At(start.x, y), row, count, quad.tint);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Bitmap.h"
+#include "Engine/Core/Geometry.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,13 @@ inline constexpr Uint32 BITMAP_FORMAT = SDL_PIXELFORMAT_RGBA32;
 
 inline int PitchOf(const Bitmap& bitmap) {
     return bitmap.size.x * static_cast<int>(sizeof(Color32));
+}
+
+/// A rectangle of whole pixels, moved by `offset`.
+inline SDL_Rect ToSdl(const Rect& rect, Vec2Int offset = {}) {
+    const Vec2Int min = Vec2Int(rect.min) + offset;
+    const Vec2Int size = rect.Size();
+    return {min.x, min.y, size.x, size.y};
 }
 
 /// A surface over the bitmap's own memory, for SDL to read.

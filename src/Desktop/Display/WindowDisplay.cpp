@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Kelmo {
 namespace {
 
@@ -37,6 +39,8 @@ void SetIcon(SDL_Window* window, const Path& assetFolder) {
 } // namespace
 
 WindowDisplay::Video::Video() {
+    // Else the window's surface, which SDL chooses when it is first asked for, is drawn through the GPU's driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY")) {
         // Wayland cannot be there, and its library would say so on standard error.
@@ -82,9 +86,8 @@ std::optional<Vec2Int> WindowDisplay::PixelSize() const {
     return Viewport().Size();
 }
 
-void WindowDisplay::Present(const DrawList& list) {
-    needsRepaint = false;
-    canvas->Show(list, Viewport().min);
+void WindowDisplay::Present(const DrawList& list, const Damage& damage) {
+    canvas->Show(list, std::exchange(needsRepaint, false) ? Damage::Whole() : damage, Viewport().min);
 }
 
 Vec2 WindowDisplay::WindowSize() const {

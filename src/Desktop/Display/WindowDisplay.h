@@ -13,8 +13,9 @@ public:
 
     std::optional<Vec2Int> PixelSize() const override;
     bool NeedsRepaint() const override { return needsRepaint; }
-    void Present(const DrawList& list) override;
+    void Present(const DrawList& list, const Damage& damage) override;
 
+    /// The next frame is drawn whole, as after a resize, or when the window's contents were lost.
     void RequestRepaint() { needsRepaint = true; }
     /// In the units of mouse events, which on a dense display are larger than pixels.
     Vec2 WindowSize() const;

@@ -66,6 +66,8 @@ void WindowInput::Translate(const SDL_Event& event) {
     case SDL_KEYUP: OnKey(event.key); break;
     case SDL_TEXTINPUT: pending.emplace_back(TextEvent{event.text.text}); break;
     case SDL_WINDOWEVENT: OnWindow(event.window); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: display->RequestRepaint(); break;
     case SDL_QUIT: // SDL sends this for SIGTERM and SIGINT too.
         pending.emplace_back(QuitEvent{});
         break;

@@ -1,7 +1,7 @@
 #include "Desktop/Headless/HeadlessDisplay.h"
 
-#include "Desktop/Display/Rasteriser.h"
 #include "Desktop/Display/SdlImageCodec.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/AppInfo.h"
 
 namespace Kelmo {
@@ -13,9 +13,19 @@ std::optional<Vec2Int> HeadlessDisplay::PixelSize() const {
     return glm::round(Vec2(AppInfo::Current().screenSize) * scale);
 }
 
-void HeadlessDisplay::Present(const DrawList& list) {
+void HeadlessDisplay::Present(const DrawList& list, const Damage& damage) {
     last = &list;
     ++presentCount;
+    if (checksDamage) {
+        CheckDamage(list, isKept ? damage : Damage::Whole());
+    }
+    isKept = checksDamage;
+}
+
+void HeadlessDisplay::CheckDamage(const DrawList& list, const Damage& damage) {
+    if (kept.Draw(list, damage) != whole.Draw(list)) {
+        Log::Error("A frame drawn where it changed differs from the whole frame");
+    }
 }
 
 const DrawList& HeadlessDisplay::LastList() const {

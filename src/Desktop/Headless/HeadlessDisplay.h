@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Desktop/Display/Rasteriser.h"
 #include "Engine/Core/Bitmap.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Host/IDisplay.h"
@@ -13,7 +14,7 @@ class HeadlessDisplay : public IDisplay {
 public:
     std::optional<Vec2Int> PixelSize() const override;
     bool NeedsRepaint() const override { return false; }
-    void Present(const DrawList& list) override;
+    void Present(const DrawList& list, const Damage& damage) override;
 
     // These tell of the last frame of the running application, and throw before its first.
     const DrawList& LastList() const;
@@ -27,9 +28,17 @@ public:
     bool isMinimised = false;
     /// How many frames have been presented.
     int presentCount = 0;
+    /// Draws each frame twice, as a window would, over the last one where it changed, and whole; and logs an error
+    /// where the two differ. For tests.
+    bool checksDamage = false;
 
 private:
+    void CheckDamage(const DrawList& list, const Damage& damage);
+
     Ref<const DrawList> last;
+    Rasteriser kept;
+    Rasteriser whole;
+    bool isKept = false;
 };
 
 } // namespace Kelmo

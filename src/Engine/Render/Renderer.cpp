@@ -29,13 +29,14 @@ void Renderer::DrawFrame() {
                 Log::Error("A frame changed though no redraw was asked for");
             }
             isSettling = true;
+            const Damage& changed = damage.Find(shown, next);
             std::swap(shown, next);
-            display.Present(shown);
+            display.Present(shown, changed);
             return;
         }
     }
     if (display.NeedsRepaint()) {
-        display.Present(shown);
+        display.Present(shown, Damage::Whole());
     }
 }
 
@@ -52,6 +53,21 @@ void Renderer::BuildNext(Vec2Int pixelSize) {
             painter.Begin(*entry.drawable, entry.clip);
             RunLogged([&] { entry.drawable->Draw(painter); });
         }
+    }
+    DropHiddenLayers();
+}
+
+void Renderer::DropHiddenLayers() {
+    const Rect frame{{0, 0}, next.size};
+    const AtlasImage* white = &images.White();
+    const auto cover = std::find_if(next.quads.rbegin(), next.quads.rend(), [&](const Quad& quad) {
+        const bool isUpright = quad.place.xAxis.y == 0 && quad.place.yAxis.x == 0;
+        return quad.image == white && quad.tint.a == UINT8_MAX && isUpright &&
+               quad.Bounds().Intersection(quad.clip) == frame;
+    });
+    if (cover != next.quads.rend()) {
+        next.background = cover->tint;
+        next.quads.erase(next.quads.begin(), cover.base());
     }
 }
 

@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         info.language = GetParam().language;
         info.screenSize = GetParam().screen;
+        host.display->checksDamage = true;
     }
 
     void Look(std::string_view stop) {

@@ -1,0 +1,168 @@
+#include "Engine/Render/Damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace Kelmo {
+namespace {
+
+size_t HashOf(const Quad& quad) {
+    constexpr uint64_t PRIME = 0x100000001b3;
+    auto hash = static_cast<uint64_t>(std::bit_cast<uintptr_t>(quad.image));
+    const auto mix = [&hash](uint32_t bits) { hash = (hash ^ bits) * PRIME; };
+    for (const Vec2 pair : {quad.source.min, quad.source.max, quad.place.xAxis, quad.place.yAxis, quad.place.origin,
+                            quad.clip.min, quad.clip.max}) {
+        mix(std::bit_cast<uint32_t>(pair.x));
+        mix(std::bit_cast<uint32_t>(pair.y));
+    }
+    mix(std::bit_cast<uint32_t>(quad.tint));
+    return static_cast<size_t>(hash);
+}
+
+/// True when they overlap or share an edge.
+bool Touch(const Rect& a, const Rect& b) {
+    const Rect both = a.Intersection(b);
+    return both.min.x <= both.max.x && both.min.y <= both.max.y;
+}
+
+float AreaOf(const Rect& rect) {
+    return rect.Size().x * rect.Size().y;
+}
+
+/// The whole pixels that a quad may touch.
+Rect PixelsOf(const Quad& quad, const Rect& frame) {
+    const Rect area = quad.Bounds().Intersection(quad.clip).Intersection(frame);
+    return area.IsEmpty() ? Rect{} : Rect{glm::floor(area.min), glm::ceil(area.max)};
+}
+
+} // namespace
+
+const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) {
+    damage.rects.clear();
+    damage.isWhole = before.size != after.size || before.background != after.background;
+    if (damage.isWhole) {
+        return damage;
+    }
+    std::span<const Quad> old = before.quads;
+    std::span<const Quad> now = after.quads;
+    const auto firstChange = std::ranges::mismatch(old, now);
+    const auto start = static_cast<size_t>(firstChange.in1 - old.begin());
+    old = old.subspan(start);
+    now = now.subspan(start);
+    const auto lastChange = std::mismatch(old.rbegin(), old.rend(), now.rbegin(), now.rend());
+    old = old.first(static_cast<size_t>(lastChange.first.base() - old.begin()));
+    now = now.first(static_cast<size_t>(lastChange.second.base() - now.begin()));
+
+    MatchInOrder(old, now);
+    const Rect frame{{0, 0}, after.size};
+    AddChanged(old, isKeptBefore, frame);
+    AddChanged(now, isKeptAfter, frame);
+
+    float area = 0;
+    for (const Rect& rect : damage.rects) {
+        area += AreaOf(rect);
+    }
+    if (area > WHOLE_SHARE * AreaOf(frame)) {
+        damage.isWhole = true;
+        damage.rects.clear();
+    }
+    return damage;
+}
+
+void DamageFinder::MatchInOrder(std::span<const Quad> before, std::span<const Quad> after) {
+    // Each new quad is paired with the first unpaired old one that equals it...
+    hashedBefore.clear();
+    for (size_t i = 0; i < before.size(); ++i) {
+        hashedBefore.emplace_back(HashOf(before[i]), static_cast<int>(i));
+    }
+    std::ranges::sort(hashedBefore);
+    isUsedBefore.assign(before.size(), false);
+    matchOfAfter.assign(after.size(), -1);
+    for (size_t j = 0; j < after.size(); ++j) {
+        const size_t hash = HashOf(after[j]);
+        auto candidate = std::ranges::lower_bound(hashedBefore, std::pair{hash, 0});
+        for (; candidate != hashedBefore.end() && candidate->first == hash; ++candidate) {
+            const auto i = static_cast<size_t>(candidate->second);
+            if (!isUsedBefore[i] && before[i] == after[j]) {
+                isUsedBefore[i] = true;
+                matchOfAfter[j] = candidate->second;
+                break;
+            }
+        }
+    }
+    // ...and of those pairs, the longest run whose old quads are in order too is kept.
+    runEnds.clear();
+    runPrevious.assign(after.size(), -1);
+    for (int j = 0; j < std::ssize(after); ++j) {
+        const int match = matchOfAfter[static_cast<size_t>(j)];
+        if (match < 0) {
+            continue;
+        }
+        const auto place = std::ranges::lower_bound(runEnds, match, std::less{},
+                                                    [this](int end) { return matchOfAfter[static_cast<size_t>(end)]; });
+        if (place != runEnds.begin()) {
+            runPrevious[static_cast<size_t>(j)] = *std::prev(place);
+        }
+        if (place == runEnds.end()) {
+            runEnds.push_back(j);
+        } else {
+            *place = j;
+        }
+    }
+    isKeptBefore.assign(before.size(), false);
+    isKeptAfter.assign(after.size(), false);
+    for (int j = runEnds.empty() ? -1 : runEnds.back(); j >= 0; j = runPrevious[static_cast<size_t>(j)]) {
+        isKeptAfter[static_cast<size_t>(j)] = true;
+        isKeptBefore[static_cast<size_t>(matchOfAfter[static_cast<size_t>(j)])] = true;
+    }
+}
+
+void DamageFinder::AddChanged(std::span<const Quad> quads, const std::vector<bool>& isKept, const Rect& frame) {
+    for (size_t i = 0; i < quads.size(); ++i) {
+        if (!isKept[i]) {
+            if (const Rect pixels = PixelsOf(quads[i], frame); !pixels.IsEmpty()) {
+                Add(pixels);
+            }
+        }
+    }
+}
+
+void DamageFinder::Add(Rect rect) {
+    std::vector<Rect>& rects = damage.rects;
+    for (size_t i = 0; i < rects.size();) {
+        if (Touch(rects[i], rect)) {
+            rect = rect.Union(rects[i]);
+            rects[i] = rects.back();
+            rects.pop_back();
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    rects.push_back(rect);
+    if (rects.size() > Damage::MOST_RECTS) {
+        MergeClosestPair();
+    }
+}
+
+void DamageFinder::MergeClosestPair() {
+    std::vector<Rect>& rects = damage.rects;
+    std::pair<size_t, size_t> closest{0, 1};
+    float leastWaste = INFINITY;
+    for (size_t a = 0; a < rects.size(); ++a) {
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+            const float waste = AreaOf(rects[a].Union(rects[b])) - AreaOf(rects[a]) - AreaOf(rects[b]);
+            if (waste < leastWaste) {
+                leastWaste = waste;
+                closest = {a, b};
+            }
+        }
+    }
+    const Rect merged = rects[closest.first].Union(rects[closest.second]);
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
+    Add(merged);
+}
+
+} // namespace Kelmo
