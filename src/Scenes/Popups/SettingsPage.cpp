@@ -59,25 +59,33 @@ struct Link {
     void (SettingPopup::*handler)();
     std::string_view labelId;
     std::string_view icon;
-    /// The setting without which the button is left out.
-    std::string_view address;
+    /// The settings without which the button is left out, as it could only fail.
+    std::array<std::string_view, 2> needs{};
+
+    bool IsConfigured() const {
+        return std::ranges::none_of(
+            needs, [](std::string_view key) { return !key.empty() && Settings::Current().String(key).empty(); });
+    }
 };
 
 constexpr std::array LINKS{
-    Link{"OpenInfo", &SettingPopup::OpenInfo, "settings_grades", "Glyphs/info", ""},
-    Link{"OnClickedDataTransferButton", &SettingPopup::OnClickedDataTransferButton, "settings_transfer",
-         "Glyphs/transfer", ""},
-    Link{"OpenTermOfUse", &SettingPopup::OpenTermOfUse, "settings_terms", "Glyphs/page", "store.site_url"},
-    Link{"OnClickedSorvid", &SettingPopup::OnClickedSorvid, "settings_follow", "Glyphs/share", "store.social_url"},
-    Link{"EsterEgg", &SettingPopup::EsterEgg, "settings_review", "Glyphs/heart", "store.url"},
-    Link{"OnClickedExitGameButton", &SettingPopup::OnClickedExitGameButton, "settings_quit", "Glyphs/power", ""},
+    Link{"OpenInfo", &SettingPopup::OpenInfo, "settings_grades", "Glyphs/info"},
+    Link{"OnClickedDataTransferButton",
+         &SettingPopup::OnClickedDataTransferButton,
+         "settings_transfer",
+         "Glyphs/transfer",
+         {"transfer.url", "transfer.key"}},
+    Link{"OpenTermOfUse", &SettingPopup::OpenTermOfUse, "settings_terms", "Glyphs/page", {"store.site_url"}},
+    Link{"OnClickedSorvid", &SettingPopup::OnClickedSorvid, "settings_follow", "Glyphs/share", {"store.social_url"}},
+    Link{"EsterEgg", &SettingPopup::EsterEgg, "settings_review", "Glyphs/heart", {"store.url"}},
+    Link{"OnClickedExitGameButton", &SettingPopup::OnClickedExitGameButton, "settings_quit", "Glyphs/power"},
 };
 
 /// Two to a row, of which three fit.
 void AddLinks(SettingPopup& popup, Node column) {
     std::optional<Node> row;
     for (const Link& link : LINKS) {
-        if (!link.address.empty() && Settings::Current().String(link.address).empty()) {
+        if (!link.IsConfigured()) {
             continue;
         }
         if (!row || row->Object().ChildCount() == 2) {

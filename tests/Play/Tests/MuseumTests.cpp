@@ -276,6 +276,36 @@ TEST_F(MuseumTest, VisitorsWalkOnAfterTheMuseumWasHidden) {
     RunUntil([&, start = visitor.LocalPosition()] { return visitor.LocalPosition() != start; }, "a step");
 }
 
+/// Run with so many pictures cleared. The tutorial keeps the menu bar away until as many as "hide_button_level" are.
+class MenuBarTest : public MuseumTest, public testing::WithParamInterface<int> {
+protected:
+    static constexpr int HIDE_BUTTON_LEVEL = 5;
+};
+
+INSTANTIATE_TEST_SUITE_P(Cleared, MenuBarTest, testing::Values(4, 5));
+
+TEST_P(MenuBarTest, ComesOnlyWithTheFifthPictureWhicheverWayTheMuseumOpens) {
+    const int cleared = GetParam();
+    const bool isOffered = cleared >= HIDE_BUTTON_LEVEL;
+    GiveProgress(cleared);
+    GiveGame(cleared + 1, 1, 1);
+    Launch();
+    BackTo("PausePopup");
+    TapTo("OnClickedStageListButton", "SavePopup");
+    TapTo("SaveAndMoveToCollection", "StageController");
+    EXPECT_EQ(Player::CanTap("MoveToVisitorCollection"), isOffered) << "from play";
+
+    TapTo("OpenShop", "ShopController");
+    BackTo("StageController");
+    EXPECT_EQ(Player::CanTap("MoveToVisitorCollection"), isOffered) << "from the exchange";
+
+    TapPicture(cleared + 2);
+    ASSERT_EQ(Sight::ScreenName(), "GradePopup");
+    EXPECT_FALSE(Player::CanTap("MoveToVisitorCollection"));
+    BackTo("StageController");
+    EXPECT_EQ(Player::CanTap("MoveToVisitorCollection"), isOffered) << "from a grade popup";
+}
+
 TEST_F(MuseumTest, TwinklesSitOnTheBorderAndAreReused) {
     GiveProgress(13);
     Launch();

@@ -123,6 +123,9 @@ TEST_P(Tour, PlayScreen) {
 }
 
 TEST_P(Tour, Museum) {
+    // As a deployment with a transfer server has it, so that the settings show that button too.
+    settings.values["transfer.url"] = std::string("https://transfer.example");
+    settings.values["transfer.key"] = std::string(32, 'k');
     GiveCollection();
     Launch();
     UIFlow::Instance().GetUI<StageController>().SetScrollToMap(1);

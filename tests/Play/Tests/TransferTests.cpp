@@ -192,11 +192,7 @@ TEST_F(TransferTest, AnExportThatCannotBeMadeEndsInTheFailureDialogue) {
     GiveProgress(0);
     const struct {
         std::string url, key, detail;
-    } cases[] = {{"", KEY},
-                 {codeless.Url(), ""},
-                 {codeless.Url(), KEY},
-                 {TestServer::DEAD_URL, KEY},
-                 {refusing.Url(), KEY, "Come back tomorrow"}};
+    } cases[] = {{codeless.Url(), KEY}, {TestServer::DEAD_URL, KEY}, {refusing.Url(), KEY, "Come back tomorrow"}};
     for (const auto& [url, key, detail] : cases) {
         OpenTransfer(url, key);
         Export();
@@ -205,6 +201,21 @@ TEST_F(TransferTest, AnExportThatCannotBeMadeEndsInTheFailureDialogue) {
         EXPECT_FALSE(Player::Sees(NO_BACKUP));
     }
     EXPECT_EQ(codeless.Requests().size(), 1U);
+}
+
+TEST_F(TransferTest, IsOfferedOnlyWithAnAddressAndAKey) {
+    const std::string address = TestServer::DEAD_URL;
+    GiveProgress(0);
+    const struct {
+        std::string url, key;
+        bool isOffered;
+    } cases[] = {{"", "", false}, {"", KEY, false}, {address, "", false}, {address, KEY, true}};
+    for (const auto& [url, key, isOffered] : cases) {
+        SCOPED_TRACE(url + " " + key);
+        OpenTransfer(url, key);
+        EXPECT_TRUE(Player::CanTap("OnClickedExitGameButton"));
+        EXPECT_EQ(Player::CanTap("OnClickedDataTransferButton"), isOffered);
+    }
 }
 
 TEST_F(TransferTest, ASilentServerHoldsThePlayerOnlyUntilItIsGivenUp) {

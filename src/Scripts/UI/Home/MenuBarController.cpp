@@ -2,6 +2,7 @@
 
 #include "Runtime/Tween/ZefTween.h"
 #include "Scripts/Data/GameService.h"
+#include "Scripts/Game/Tutorial/TutorialView.h"
 #include "Scripts/UI/Goods/ShopController.h"
 #include "Scripts/UI/Museum/StageController.h"
 #include "Scripts/UI/Pictures/GradeInfoPopup.h"
@@ -35,7 +36,9 @@ void MenuBarController::Awake() {
 }
 
 void MenuBarController::Show() {
-    if (!std::exchange(isShown, true)) {
+    if (TutorialView::IsHideButtons()) {
+        Hide();
+    } else if (!std::exchange(isShown, true)) {
         SlideTo(0);
         Object().SetActive(true);
     }

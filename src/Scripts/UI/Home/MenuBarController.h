@@ -10,7 +10,8 @@ class StageController;
 /// The navigation buttons along the bottom. Each leaves only the home screen beneath the screen that it opens.
 class MenuBarController : public Component {
 public:
-    /// The later of the two wins, also while the bar still slides.
+    /// The later of the two wins, also while the bar still slides. While the tutorial hides the buttons, `Show` hides
+    /// the bar too, whoever calls it.
     void Show();
     void Hide();
 

@@ -9,7 +9,6 @@
 #include "Scripts/Data/GameService.h"
 #include "Scripts/Data/Services/FloorDataSource.h"
 #include "Scripts/Game/GameManager.h"
-#include "Scripts/Game/Tutorial/TutorialView.h"
 #include "Scripts/UI/Effects/DirectTransitionController.h"
 #include "Scripts/UI/Goods/GoodsDisplayManager.h"
 #include "Scripts/UI/Goods/ShopController.h"
@@ -65,7 +64,7 @@ void StageController::OnOpenedUI(IUIFlowObject* fromUI, const std::any& /*parame
         OpenInFull(fromUI);
     }
     scrollbar->hideScroll();
-    ShowMenuBar();
+    menuBar->Show();
 }
 
 void StageController::ReturnFromOverlay() {
@@ -136,14 +135,6 @@ OnCloseUIResult StageController::OnClosedUI(IUIFlowObject* fromUI, Action<> fini
         finishCallback();
     };
     return UIFlowAnimations::CloseSwipeHorizontal(Object(), {this, leave}, OFF_STAGE_X, SLIDE_TIME);
-}
-
-void StageController::ShowMenuBar() const {
-    if (TutorialView::IsHideButtons()) {
-        menuBar->Hide();
-    } else {
-        menuBar->Show();
-    }
 }
 
 void StageController::setBackKey() {

@@ -70,8 +70,6 @@ private:
     void SlideInFromPlay(Action<> event);
     /// What ends a slide into the museum.
     Action<> Arrival(Action<> event);
-    /// Unless the tutorial still keeps it away.
-    void ShowMenuBar() const;
     void setBackKey();
 
     void loadAllStage();

@@ -140,7 +140,7 @@ Tween& StageController::playFocusTween(float time, int rowIndex, float focusPosi
 }
 
 Tween& StageController::PlayResetFocusTween(float time) {
-    ShowMenuBar();
+    menuBar->Show();
     ShrinkFocusedRow(time);
     if (const int row = source->GetIndex(floorInFocus); row >= 0) {
         PlayScrollToFloorTween(row, time > 0 ? GLIDE_SPEED : AT_ONCE);

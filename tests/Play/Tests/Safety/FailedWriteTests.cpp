@@ -183,6 +183,7 @@ TEST_P(FailedWrite, OfAnImportBringsAllOfTheBackupOrNoneOfIt) {
 
     // Only a first launch may import, and one is known by the missing system table.
     PutBack({});
+    SetRemoteConfig(R"({"hide_button_level": 0})"); // Or the menu bar would wait for a fifth picture.
     GiveProgress(1);
     Quit();
     files->Remove(info.dataFolder / "zdb_ZEFSYSTEM");
