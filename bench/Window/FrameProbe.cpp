@@ -29,3 +29,10 @@ int SDL_UpdateWindowSurface(SDL_Window* window) {
     Report();
     return status;
 }
+
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int count) {
+    const int status =
+        Original<decltype(SDL_UpdateWindowSurfaceRects)>("SDL_UpdateWindowSurfaceRects")(window, rects, count);
+    Report();
+    return status;
+}

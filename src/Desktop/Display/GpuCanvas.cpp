@@ -1,5 +1,9 @@
 #include "Desktop/Display/Canvas.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 namespace Kelmo {
@@ -179,9 +183,47 @@ private:
     std::vector<Corner> halfClipped;
 };
 
+/// Without a device of a GPU driver, OpenGL can only be had in software, and asking it would cost the memory and the
+/// time of starting it.
+bool HasGpuDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return std::filesystem::exists("/dev/nvidiactl", error);
+}
+
+/// Mesa's names for its drivers that rasterise on the processor, as `glGetString` gives them.
+constexpr std::array SOFTWARE_RENDERERS{"llvmpipe", "softpipe", "Software Rasterizer"};
+
+/// Asks in a window of its own, since the game's is made for OpenGL only if it is to be drawn through it.
+bool HasHardwareOpenGl() {
+    using GetString = const unsigned char* (*)(unsigned name);
+    constexpr unsigned RENDERER_NAME = 0x1F01;
+    const SdlPtr<SDL_Window> window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+    const SDL_GLContext context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
+    if (!context) {
+        return false;
+    }
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? getString(RENDERER_NAME) : nullptr;
+    const std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    SDL_GL_DeleteContext(context);
+    return !renderer.empty() && std::ranges::none_of(SOFTWARE_RENDERERS, [&](std::string_view software) {
+        return renderer.find(software) != std::string::npos;
+    });
+}
+
 } // namespace
 
 std::unique_ptr<ICanvas> MakeGpuCanvas(SDL_Window& window) {
+    // Our own rasteriser, which draws only where a frame changed, costs far less than one of these, which draws the
+    // frame again in full to copy it to the window.
+    if (!HasGpuDevice() || !HasHardwareOpenGl()) {
+        return nullptr;
+    }
     SdlPtr<SDL_Renderer> renderer(SDL_CreateRenderer(
         &window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
     // SDL's software renderer, which the environment may ask for, fails the second test.
