@@ -8,11 +8,12 @@
 namespace Kelmo {
 namespace {
 
-constexpr float SCROLL_ROW_Y = 36;
+/// The tallest cell: an upright straight piece and the margin that makes it easy to take. Every cell stands on the
+/// tray's bottom edge; only the margin of the tallest rises above the tray that is seen.
+constexpr float PICKER_HEIGHT = 308;
+/// Low enough that an upright straight piece clears the arrows, and still a whole tap target.
+constexpr float SCROLL_ROW_Y = Theme::MIN_TAP_SIZE / 2;
 constexpr float ARROW_X = 46;
-constexpr float STRIP_MIDDLE_Y = 176;
-/// The tallest cell.
-constexpr float STRIP_HEIGHT = 308;
 
 ButtonNode Arrow(Node tray, std::string name, std::string_view glyph) {
     const ButtonNode button = TapArea(tray, std::move(name)).Size(84, Theme::MIN_TAP_SIZE).Repeatable();
@@ -40,11 +41,11 @@ void BuildScrollRow(NodeOf<PiecePickerController> picker) {
 } // namespace
 
 NodeOf<PiecePickerController> BuildPicker(Node parent, Ref<SoundManager> sounds) {
-    const auto picker = Make<PiecePickerController>(parent, "Picker").DockBottom(TRAY_HEIGHT).Sorted(Depth::SCREEN);
+    const auto picker = Make<PiecePickerController>(parent, "Picker").DockBottom(PICKER_HEIGHT).Sorted(Depth::SCREEN);
     picker->soundManager = std::move(sounds);
-    Picture(picker, "Board/tray").Stretch();
+    Picture(picker, "Board/tray").Stretch(0, PICKER_HEIGHT - TRAY_HEIGHT, 0, 0);
 
-    const Node strip = Group(picker, "Strip").DockBottom(STRIP_HEIGHT).At(0, STRIP_MIDDLE_Y - STRIP_HEIGHT / 2);
+    const Node strip = Group(picker, "Strip").Stretch();
     const TableParts parts = Table(strip, Axis::Horizontal);
     picker->pickerTable = parts.table;
     picker->scrollRect = parts.scroll;
@@ -53,7 +54,7 @@ NodeOf<PiecePickerController> BuildPicker(Node parent, Ref<SoundManager> sounds)
 }
 
 NodeOf<EventTrigger> PickerCell(PiecePickerController& picker) {
-    const Node cell = Cell(RowTemplate(*picker.pickerTable, Vec2{STRIP_HEIGHT}), {});
+    const Node cell = Cell(RowTemplate(*picker.pickerTable, Vec2{PICKER_HEIGHT}), {});
     // The whole row is the piece's handle, so that a thin piece is as easy to take as a broad one.
     Fill(cell, Colors::CLEAR).Solid().Stretch(-PixelController::SIZE.x / 2, 0, -PixelController::SIZE.x / 2, 0);
     return cell.Add<EventTrigger>();

@@ -1,5 +1,6 @@
 #include "Engine/UI/Text.h"
 #include "Play/Tests/Hud/HudTest.h"
+#include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Data/Services/VisitorService.h"
 
 #include <cstdlib>
@@ -88,6 +89,24 @@ TEST_P(Tour, FirstPictures) {
     }
     player.WaitForScreen("StageController");
     Look("museum-early");
+}
+
+TEST_P(Tour, WrongPieceLessons) {
+    GiveProgress(5);
+    GiveGame(6, 1, 10);
+    EditSaves([] {
+        PrefsService::Instance().QuestionTutorial->SetAsInt(0);
+        PrefsService::Instance().Save();
+    });
+    Launch();
+    for (const char* lesson : {"question", "dragback"}) {
+        const PieceModelPtr piece = PutWrongPiece();
+        LookWhenOffered("OnClickedButton", fmt::format("tutorial-{}", lesson));
+        player.Tap("OnClickedButton");
+        player.Idle();
+        hands.DragToPicker(*piece);
+        player.Idle();
+    }
 }
 
 TEST_P(Tour, PlayScreen) {
