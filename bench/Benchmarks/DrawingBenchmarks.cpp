@@ -1,8 +1,11 @@
 #include "Allocations.h"
 #include "Desktop/Display/Rasteriser.h"
+#include "Engine/Render/Damage.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Text.h"
 #include "Support/Sandbox.h"
+
+#include <numeric>
 
 namespace Kelmo {
 namespace {
@@ -80,9 +83,35 @@ void RasteriseInSoftware(benchmark::State& state) {
     }
 }
 
+/// The same frame, drawn where one sprite moved over the frame before, as the window does without a GPU.
+void RasteriseChangeInSoftware(benchmark::State& state) {
+    CrowdedScene scene;
+    Rasteriser rasteriser;
+    DamageFinder finder;
+    DrawList before = scene.host.display->LastList();
+    rasteriser.Draw(before);
+    float damagedShare = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        state.PauseTiming();
+        scene.Step(*scene.mover);
+        state.ResumeTiming();
+        const DrawList& after = scene.host.display->LastList();
+        const Damage& damage = finder.Find(before, after);
+        benchmark::DoNotOptimize(rasteriser.Draw(after, damage).pixels.data());
+        state.PauseTiming();
+        damagedShare = std::transform_reduce(damage.rects.begin(), damage.rects.end(), 0.0f, std::plus{},
+                                             [](const Rect& rect) { return rect.Size().x * rect.Size().y; }) /
+                       static_cast<float>(after.size.x * after.size.y);
+        before = after;
+        state.ResumeTiming();
+    }
+    state.counters["damaged share"] = damagedShare;
+}
+
 BENCHMARK_CAPTURE(DrawFrames, , &CrowdedScene::mover)->Name("Draw/Crowd")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DrawFrames, , &CrowdedScene::board)->Name("Draw/CrowdPanning")->Unit(benchmark::kMicrosecond);
 BENCHMARK(RasteriseInSoftware)->Name("Draw/CrowdInSoftware")->Unit(benchmark::kMicrosecond);
+BENCHMARK(RasteriseChangeInSoftware)->Name("Draw/CrowdChangeInSoftware")->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Kelmo
