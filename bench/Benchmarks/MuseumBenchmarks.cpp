@@ -35,6 +35,7 @@ void ScrollMuseum(benchmark::State& state) {
         }
     }
     state.counters["draw calls"] = game.host.display->DrawCalls();
+    state.counters["window areas"] = game.host.display->WindowAreas();
     state.counters["visitors"] = static_cast<double>(Sight::Live<VisitorController>().size());
     state.counters["twinkles"] = static_cast<double>(Sight::Live<TwinkleController>().size());
 }

@@ -74,6 +74,7 @@ void Frame(benchmark::State& state, int side) {
     }
     state.counters["quads"] = static_cast<double>(game.host.display->LastList().quads.size());
     state.counters["draw calls"] = game.host.display->DrawCalls();
+    state.counters["window areas"] = game.host.display->WindowAreas();
 }
 
 /// The frame in which the play screen is handed a big picture, and the one in which its pieces arrive.

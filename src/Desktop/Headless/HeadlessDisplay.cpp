@@ -46,4 +46,13 @@ int HeadlessDisplay::DrawCalls() const {
     return count;
 }
 
+float HeadlessDisplay::WindowAreas() const {
+    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Size().x * rect.Size().y; };
+    float covered = 0;
+    for (const Quad& quad : last->quads) {
+        covered += areaOf(quad.Bounds().Intersection(quad.clip));
+    }
+    return covered / areaOf({{0, 0}, last->size});
+}
+
 } // namespace Kelmo

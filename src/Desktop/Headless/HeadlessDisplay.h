@@ -22,6 +22,8 @@ public:
     std::string CapturePng() const;
     /// As many as a GPU would need.
     int DrawCalls() const;
+    /// How many times over the quads cover the frame, where they show.
+    float WindowAreas() const;
 
     /// Pixels to a screen unit.
     float scale = 1;
