@@ -42,7 +42,21 @@ struct SdlAudioOutput::Mixer {
     LibraryFunction<decltype(Mix_HaltChannel)> haltChannel{library, "Mix_HaltChannel"};
     LibraryFunction<decltype(Mix_Pause)> pause{library, "Mix_Pause"};
     LibraryFunction<decltype(Mix_Resume)> resume{library, "Mix_Resume"};
+    LibraryFunction<decltype(Mix_LoadMUS)> loadMusic{library, "Mix_LoadMUS"};
+    LibraryFunction<decltype(Mix_FreeMusic)> freeMusic{library, "Mix_FreeMusic"};
+    LibraryFunction<decltype(Mix_VolumeMusic)> musicVolume{library, "Mix_VolumeMusic"};
+    LibraryFunction<decltype(Mix_PlayMusic)> playMusic{library, "Mix_PlayMusic"};
+    LibraryFunction<decltype(Mix_PauseMusic)> pauseMusic{library, "Mix_PauseMusic"};
+    LibraryFunction<decltype(Mix_ResumeMusic)> resumeMusic{library, "Mix_ResumeMusic"};
 };
+
+namespace {
+
+int ToMixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
+}
+
+} // namespace
 
 class SdlAudioOutput::Channel : public IPlayback {
 public:
@@ -64,7 +78,7 @@ public:
     }
 
     void Start(Mix_Chunk& chunk, const Sound& sound) const {
-        mixer.volume(index, static_cast<int>(std::clamp(sound.volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+        mixer.volume(index, ToMixerVolume(sound.volume));
         mixer.playChannel(index, &chunk, sound.loops ? FOR_EVER : 0, NO_TIME_LIMIT);
     }
 
@@ -82,6 +96,47 @@ private:
     int index;
 };
 
+/// The mixer has one stream of music, which the last music to start takes over.
+class SdlAudioOutput::Music : public IPlayback {
+public:
+    /// Throws `FileError` when the file is not a sound.
+    Music(const Mixer& mixer, const Music*& playing, const Sound& sound)
+        : mixer(mixer), playing(playing), stream(mixer.loadMusic(sound.file.c_str())) {
+        if (!stream) {
+            throw FileError(fmt::format("Cannot play {}: {}", sound.file.string(), SDL_GetError()));
+        }
+        mixer.musicVolume(ToMixerVolume(sound.volume));
+        mixer.playMusic(stream, sound.loops ? FOR_EVER : 0);
+        playing = this;
+    }
+
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
+    ~Music() override {
+        // Stops the stream only if it is still this music's.
+        mixer.freeMusic(stream);
+        if (playing == this) {
+            playing = nullptr;
+        }
+    }
+
+    void SetPaused(bool isPaused) override {
+        if (playing != this) {
+            return;
+        }
+        if (isPaused) {
+            mixer.pauseMusic();
+        } else {
+            mixer.resumeMusic();
+        }
+    }
+
+private:
+    const Mixer& mixer;
+    const Music*& playing;
+    Mix_Music* stream;
+};
+
 SdlAudioOutput::~SdlAudioOutput() {
     chunks.clear();
     if (mixer) {
@@ -96,6 +151,9 @@ std::unique_ptr<IPlayback> SdlAudioOutput::Play(const Sound& sound) {
     const Mixer* const opened = Open();
     if (!opened) {
         return nullptr;
+    }
+    if (sound.isMusic) {
+        return std::make_unique<Music>(*opened, playingMusic, sound);
     }
     auto channel = std::make_unique<Channel>(*opened, isTaken);
     channel->Start(Load(sound.file), sound);

@@ -10,7 +10,8 @@ struct Mix_Chunk;
 namespace Kelmo {
 
 /// The default audio device, or silence when there is none. The mixer library and the device are loaded and opened at
-/// the first sound, so that the window does not wait for them. Sounds are decoded once and kept.
+/// the first sound, so that the window does not wait for them. Effects are decoded once and kept; music is read from
+/// its file as it plays.
 class SdlAudioOutput : public IAudioOutput {
 public:
     SdlAudioOutput() = default;
@@ -23,6 +24,7 @@ public:
 private:
     struct Mixer;
     class Channel;
+    class Music;
 
     /// Null when there is no device.
     const Mixer* Open();
@@ -34,6 +36,7 @@ private:
     std::map<Path, std::shared_ptr<Mix_Chunk>> chunks;
     /// By channel. A channel stays with its playback after the sound has ended, so that no other sound is stopped.
     std::vector<bool> isTaken;
+    const Music* playingMusic = nullptr;
 };
 
 } // namespace Kelmo

@@ -43,6 +43,7 @@ SoundManager& BuildSounds(Node root) {
     sound->wrongSound = Sound(sound, "wrong");
     sound->bgm = Sound(sound, "music");
     sound->bgm->loops = true;
+    sound->bgm->isMusic = true;
     sound->bgm->volume = MUSIC_VOLUME;
     return *sound;
 }

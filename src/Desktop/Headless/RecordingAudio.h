@@ -9,7 +9,7 @@ class RecordingAudio : public IAudioOutput {
 public:
     std::unique_ptr<IPlayback> Play(const Sound& sound) override;
 
-    /// Started, and neither paused nor stopped since. No sound ends by itself.
+    /// Started, and neither paused nor stopped since, nor, for music, followed by other music. No sound ends by itself.
     bool IsPlaying(std::string_view name) const;
 
     /// Every start, in order.
@@ -18,7 +18,7 @@ public:
 private:
     class Playback;
 
-    std::vector<const Playback*> playbacks;
+    std::vector<Playback*> playbacks;
 };
 
 } // namespace Kelmo

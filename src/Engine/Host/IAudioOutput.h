@@ -11,6 +11,9 @@ struct Sound {
     /// From 0 to 1.
     float volume = 1;
     bool loops = false;
+    /// The long sound beneath the others, read from its file as it plays rather than decoded whole. One music plays at
+    /// a time: starting one stops the last.
+    bool isMusic = false;
 };
 
 /// A sound that was started. Destroying it stops the sound; it must not outlive its output.

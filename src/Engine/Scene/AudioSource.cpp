@@ -34,7 +34,7 @@ void AudioSource::Restart() {
     if (!file) {
         throw FileError(fmt::format("There is no sound '{}'", clip));
     }
-    playback = Host::Current().audio->Play({*file, volume, loops});
+    playback = Host::Current().audio->Play({*file, volume, loops, isMusic});
 }
 
 void AudioSource::ApplyPause() const {

@@ -17,6 +17,8 @@ public:
     std::string clip;
     float volume = 1;
     bool loops = false;
+    /// See `Sound::isMusic`.
+    bool isMusic = false;
 
 protected:
     void OnDisable() override { Stop(); }
