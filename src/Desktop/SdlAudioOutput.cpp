@@ -13,10 +13,11 @@
 namespace Kelmo {
 namespace {
 
-constexpr int SAMPLE_RATE = 44100;
+/// The rate of all the game's sounds, so that the music, which is read as it plays, is not converted as it plays.
+constexpr int SAMPLE_RATE = 22050;
 constexpr int STEREO = 2;
 /// About 23 ms: a tap is heard at once.
-constexpr int BUFFER_SAMPLES = 1024;
+constexpr int BUFFER_SAMPLES = 512;
 constexpr int FOR_EVER = -1;
 constexpr int NO_TIME_LIMIT = -1;
 
