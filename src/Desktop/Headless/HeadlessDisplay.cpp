@@ -23,7 +23,8 @@ void HeadlessDisplay::Present(const DrawList& list, const Damage& damage) {
 }
 
 void HeadlessDisplay::CheckDamage(const DrawList& list, const Damage& damage) {
-    if (kept.Draw(list, damage) != whole.Draw(list)) {
+    // A frame drawn whole is the very frame that it is compared with.
+    if (const Bitmap& drawn = kept.Draw(list, damage); !damage.isWhole && drawn != whole.Draw(list)) {
         Log::Error("A frame drawn where it changed differs from the whole frame");
     }
 }

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include <array>
 #include <optional>
 
 namespace Kelmo {
@@ -34,6 +35,14 @@ struct Rect {
 
     bool operator==(const Rect&) const = default;
 };
+
+/// What is left of `outer` around a rectangle inside it: below, above, left and right of it, some of them empty.
+inline std::array<Rect, 4> Surround(const Rect& outer, const Rect& inner) {
+    return {{{outer.min, {outer.max.x, inner.min.y}},
+             {{outer.min.x, inner.max.y}, outer.max},
+             {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
+             {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}}};
+}
 
 /// A 2D affine map, given by the images of the two axes and of the origin.
 struct Affine {

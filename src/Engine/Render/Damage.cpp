@@ -36,6 +36,22 @@ Rect PixelsOf(const Quad& quad, const Rect& frame) {
     return area.IsEmpty() ? Rect{} : Rect{glm::floor(area.min), glm::ceil(area.max)};
 }
 
+/// The pixels whose centres an upright quad covers.
+Rect CoveredBy(const Quad& quad, const Rect& frame) {
+    const Rect bounds = quad.Bounds();
+    return Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(quad.clip).Intersection(frame);
+}
+
+bool IsUpright(const Quad& quad) {
+    return quad.place.xAxis.y == 0 && quad.place.yAxis.x == 0;
+}
+
+/// Both are an upright rectangle of one colour, the same.
+bool AreLikeFills(const Quad& a, const Quad& b) {
+    return a.image == b.image && a.image->size == Vec2Int{1, 1} && a.tint == b.tint && a.clip == b.clip &&
+           IsUpright(a) && IsUpright(b);
+}
+
 } // namespace
 
 const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) {
@@ -56,6 +72,7 @@ const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) 
 
     MatchInOrder(old, now);
     const Rect frame{{0, 0}, after.size};
+    AddResizedFills(old, now, frame);
     AddChanged(old, isKeptBefore, frame);
     AddChanged(now, isKeptAfter, frame);
 
@@ -115,6 +132,47 @@ void DamageFinder::MatchInOrder(std::span<const Quad> before, std::span<const Qu
     for (int j = runEnds.empty() ? -1 : runEnds.back(); j >= 0; j = runPrevious[static_cast<size_t>(j)]) {
         isKeptAfter[static_cast<size_t>(j)] = true;
         isKeptBefore[static_cast<size_t>(matchOfAfter[static_cast<size_t>(j)])] = true;
+    }
+}
+
+void DamageFinder::AddResizedFills(std::span<const Quad> before, std::span<const Quad> after, const Rect& frame) {
+    const auto nextKept = [](const std::vector<bool>& isKept, size_t from) {
+        return static_cast<size_t>(std::find(isKept.begin() + static_cast<std::ptrdiff_t>(from), isKept.end(), true) -
+                                   isKept.begin());
+    };
+    // The k-th kept old quad is the k-th kept new one, so the runs between them lie in the same place in both lists.
+    for (size_t i = 0, j = 0; i < before.size() && j < after.size();) {
+        const size_t oldEnd = nextKept(isKeptBefore, i);
+        const size_t newEnd = nextKept(isKeptAfter, j);
+        for (size_t now = j; now < newEnd; ++now) {
+            for (size_t old = i; old < std::min(oldEnd, i + FILLS_PAIRED_IN_A_RUN); ++old) {
+                if (!isKeptBefore[old] && AreLikeFills(before[old], after[now])) {
+                    AddDifference(before[old], after[now], frame);
+                    isKeptBefore[old] = isKeptAfter[now] = true;
+                    break;
+                }
+            }
+        }
+        i = oldEnd + 1;
+        j = newEnd + 1;
+    }
+}
+
+void DamageFinder::AddDifference(const Quad& before, const Quad& after, const Rect& frame) {
+    const Rect both = CoveredBy(before, frame).Intersection(CoveredBy(after, frame));
+    for (const Rect& pixels : {PixelsOf(before, frame), PixelsOf(after, frame)}) {
+        if (pixels.IsEmpty()) {
+            continue;
+        }
+        if (!pixels.Overlaps(both)) {
+            Add(pixels);
+            continue;
+        }
+        for (const Rect& part : Surround(pixels, pixels.Intersection(both))) {
+            if (!part.IsEmpty()) {
+                Add(part);
+            }
+        }
     }
 }
 

@@ -21,14 +21,6 @@ void FindHoles(const SceneObject& root, std::vector<const Image*>& holes) {
     });
 }
 
-/// What is left of `outer` around a rectangle inside it.
-std::array<Rect, 4> Surround(const Rect& outer, const Rect& inner) {
-    return {{{outer.min, {outer.max.x, inner.min.y}},
-             {{outer.min.x, inner.max.y}, outer.max},
-             {{outer.min.x, inner.min.y}, {inner.min.x, inner.max.y}},
-             {{inner.max.x, inner.min.y}, {outer.max.x, inner.max.y}}}};
-}
-
 } // namespace
 
 void Image::SetNativeSize() {

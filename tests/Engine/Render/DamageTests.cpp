@@ -44,6 +44,19 @@ TEST_F(Damages, AreTheOldAndNewPlacesOfWhatChanged) {
     EXPECT_THAT(DamageOf([&] { Tile(RED, {-30, 30}, {10, 10}); }).rects, ElementsAre(Pixels({15, 15}, {25, 25})));
 }
 
+TEST_F(Damages, OfAFillThatGrewOrShrankAreItsEdges) {
+    Panel(GREEN, {0, 0}, {60, 60});
+    auto& dim = Panel(BLUE, {0, 0}, {20, 20});
+    Panel(RED, {0, 0}, {4, 4});
+
+    EXPECT_THAT(DamageOf([&] { dim.Object().SetSize({22, 20}); }).rects,
+                UnorderedElementsAre(Pixels({39, 40}, {40, 60}), Pixels({60, 40}, {61, 60})));
+    EXPECT_THAT(DamageOf([&] { dim.Object().SetSize({22, 16}); }).rects,
+                UnorderedElementsAre(Pixels({39, 40}, {61, 42}), Pixels({39, 58}, {61, 60})));
+    // One that moved in the order is damaged whole.
+    EXPECT_THAT(DamageOf([&] { dim.Object().SetSiblingIndex(0); }).rects, ElementsAre(Pixels({39, 42}, {61, 58})));
+}
+
 TEST_F(Damages, CoverWhereTwoThingsChangedPlaces) {
     auto& under = Tile(RED, {0, 0}, {20, 20});
     auto& over = Tile(GREEN, {5, 0}, {20, 20});
