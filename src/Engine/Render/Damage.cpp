@@ -46,10 +46,9 @@ bool IsUpright(const Quad& quad) {
     return quad.place.xAxis.y == 0 && quad.place.yAxis.x == 0;
 }
 
-/// Both are an upright rectangle of one colour, the same.
+/// Both are an upright rectangle of one colour, the same, which their clips may cut.
 bool AreLikeFills(const Quad& a, const Quad& b) {
-    return a.image == b.image && a.image->size == Vec2Int{1, 1} && a.tint == b.tint && a.clip == b.clip &&
-           IsUpright(a) && IsUpright(b);
+    return a.image == b.image && a.image->size == Vec2Int{1, 1} && a.tint == b.tint && IsUpright(a) && IsUpright(b);
 }
 
 } // namespace
@@ -144,11 +143,14 @@ void DamageFinder::AddResizedFills(std::span<const Quad> before, std::span<const
     for (size_t i = 0, j = 0; i < before.size() && j < after.size();) {
         const size_t oldEnd = nextKept(isKeptBefore, i);
         const size_t newEnd = nextKept(isKeptAfter, j);
+        // Pairs are taken in the order of both lists, so that fills over each other keep their order too.
+        size_t from = i;
         for (size_t now = j; now < newEnd; ++now) {
-            for (size_t old = i; old < std::min(oldEnd, i + FILLS_PAIRED_IN_A_RUN); ++old) {
-                if (!isKeptBefore[old] && AreLikeFills(before[old], after[now])) {
+            for (size_t old = from; old < std::min(oldEnd, from + FILLS_PAIRED_IN_A_RUN); ++old) {
+                if (AreLikeFills(before[old], after[now])) {
                     AddDifference(before[old], after[now], frame);
                     isKeptBefore[old] = isKeptAfter[now] = true;
+                    from = old + 1;
                     break;
                 }
             }

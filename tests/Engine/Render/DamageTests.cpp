@@ -46,15 +46,39 @@ TEST_F(Damages, AreTheOldAndNewPlacesOfWhatChanged) {
 
 TEST_F(Damages, OfAFillThatGrewOrShrankAreItsEdges) {
     Panel(GREEN, {0, 0}, {60, 60});
-    auto& dim = Panel(BLUE, {0, 0}, {20, 20});
+    auto& fill = Panel(BLUE, {0, 0}, {20, 20});
     Panel(RED, {0, 0}, {4, 4});
 
-    EXPECT_THAT(DamageOf([&] { dim.Object().SetSize({22, 20}); }).rects,
+    EXPECT_THAT(DamageOf([&] { fill.Object().SetSize({22, 20}); }).rects,
                 UnorderedElementsAre(Pixels({39, 40}, {40, 60}), Pixels({60, 40}, {61, 60})));
-    EXPECT_THAT(DamageOf([&] { dim.Object().SetSize({22, 16}); }).rects,
+    EXPECT_THAT(DamageOf([&] { fill.Object().SetSize({22, 16}); }).rects,
                 UnorderedElementsAre(Pixels({39, 40}, {61, 42}), Pixels({39, 58}, {61, 60})));
     // One that moved in the order is damaged whole.
-    EXPECT_THAT(DamageOf([&] { dim.Object().SetSiblingIndex(0); }).rects, ElementsAre(Pixels({39, 42}, {61, 58})));
+    EXPECT_THAT(DamageOf([&] { fill.Object().SetSiblingIndex(0); }).rects, ElementsAre(Pixels({39, 42}, {61, 58})));
+}
+
+TEST_F(Damages, OfFillsThatGrewAndChangedPlacesCoverTheirOverlap) {
+    auto& red = Panel(RED, {0, 0}, {20, 20});
+    auto& blue = Panel(BLUE, {5, 0}, {20, 20});
+    const Damage& damage = DamageOf([&] {
+        red.Object().SetSiblingIndex(1);
+        red.Object().SetSize({22, 20});
+        blue.Object().SetSize({22, 20});
+    });
+    const Rect overlap = Pixels({45, 40}, {59, 60});
+    EXPECT_TRUE(
+        std::ranges::any_of(damage.rects, [&](const Rect& rect) { return rect.Intersection(overlap) == overlap; }));
+}
+
+TEST_F(Damages, OfADimAreWhereItsHolesChanged) {
+    SceneObject& overlay = Box({}, Vec2{SIDE});
+    Panel(BLUE, {}, Vec2{SIDE}, &overlay).material = Material::Dim;
+    SceneObject& hole = Box({20, 20}, {10, 10}, &overlay);
+    hole.AddComponent<Image>().material = Material::CutOut;
+    Box({-20, -20}, {10, 10}, &overlay).AddComponent<Image>().material = Material::CutOut;
+
+    EXPECT_THAT(DamageOf([&] { hole.SetSize({12, 10}); }).rects,
+                UnorderedElementsAre(Pixels({64, 25}, {65, 35}), Pixels({75, 25}, {76, 35})));
 }
 
 TEST_F(Damages, CoverWhereTwoThingsChangedPlaces) {
