@@ -71,15 +71,12 @@ const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) 
 
     MatchInOrder(old, now);
     const Rect frame{{0, 0}, after.size};
+    damagedArea = 0;
+    mostArea = WHOLE_SHARE * AreaOf(frame);
     AddResizedFills(old, now, frame);
     AddChanged(old, isKeptBefore, frame);
     AddChanged(now, isKeptAfter, frame);
-
-    float area = 0;
-    for (const Rect& rect : damage.rects) {
-        area += AreaOf(rect);
-    }
-    if (area > WHOLE_SHARE * AreaOf(frame)) {
+    if (damagedArea > mostArea) {
         damage.isWhole = true;
         damage.rects.clear();
     }
@@ -179,7 +176,7 @@ void DamageFinder::AddDifference(const Quad& before, const Quad& after, const Re
 }
 
 void DamageFinder::AddChanged(std::span<const Quad> quads, const std::vector<bool>& isKept, const Rect& frame) {
-    for (size_t i = 0; i < quads.size(); ++i) {
+    for (size_t i = 0; i < quads.size() && damagedArea <= mostArea; ++i) {
         if (!isKept[i]) {
             if (const Rect pixels = PixelsOf(quads[i], frame); !pixels.IsEmpty()) {
                 Add(pixels);
@@ -192,6 +189,7 @@ void DamageFinder::Add(Rect rect) {
     std::vector<Rect>& rects = damage.rects;
     for (size_t i = 0; i < rects.size();) {
         if (Touch(rects[i], rect)) {
+            damagedArea -= AreaOf(rects[i]);
             rect = rect.Union(rects[i]);
             rects[i] = rects.back();
             rects.pop_back();
@@ -201,6 +199,7 @@ void DamageFinder::Add(Rect rect) {
         }
     }
     rects.push_back(rect);
+    damagedArea += AreaOf(rect);
     if (rects.size() > Damage::MOST_RECTS) {
         MergeClosestPair();
     }
@@ -220,6 +219,7 @@ void DamageFinder::MergeClosestPair() {
         }
     }
     const Rect merged = rects[closest.first].Union(rects[closest.second]);
+    damagedArea -= AreaOf(rects[closest.first]) + AreaOf(rects[closest.second]);
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
     Add(merged);

@@ -45,6 +45,9 @@ private:
     void MergeClosestPair();
 
     Damage damage;
+    /// That of the rectangles so far; past the most, the damage is whole and the search stops.
+    float damagedArea = 0;
+    float mostArea = 0;
     // Kept for their memory.
     std::vector<std::pair<size_t, int>> hashedBefore;
     std::vector<int> matchOfAfter;
