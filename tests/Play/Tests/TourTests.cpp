@@ -1,6 +1,5 @@
 #include "Engine/UI/Text.h"
 #include "Play/Tests/Hud/HudTest.h"
-#include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Data/Services/VisitorService.h"
 
 #include <cstdlib>
@@ -92,13 +91,7 @@ TEST_P(Tour, FirstPictures) {
 }
 
 TEST_P(Tour, WrongPieceLessons) {
-    GiveProgress(5);
-    GiveGame(6, 1, 10);
-    EditSaves([] {
-        PrefsService::Instance().QuestionTutorial->SetAsInt(0);
-        PrefsService::Instance().Save();
-    });
-    Launch();
+    LaunchBeforeWrongPieceLessons();
     for (const char* lesson : {"question", "dragback"}) {
         const PieceModelPtr piece = PutWrongPiece();
         LookWhenOffered("OnClickedButton", fmt::format("tutorial-{}", lesson));

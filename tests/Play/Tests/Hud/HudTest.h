@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Play/Tests/Puzzle/PuzzleTest.h"
+#include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Game/Hud/UIManager.h"
 
 namespace Kelmo {
@@ -15,6 +16,17 @@ protected:
     void LaunchGame(int clearedCount, int grade = 1, int pieceCount = 10) {
         GiveProgress(clearedCount);
         GiveGame(clearedCount + 1, grade, pieceCount);
+        Launch();
+    }
+
+    /// Opens on a game past the first floor, whose first two wrong pieces still each teach a lesson.
+    void LaunchBeforeWrongPieceLessons() {
+        GiveProgress(5);
+        GiveGame(6, 1, 10);
+        EditSaves([] {
+            PrefsService::Instance().QuestionTutorial->SetAsInt(0);
+            PrefsService::Instance().Save();
+        });
         Launch();
     }
 

@@ -1,6 +1,5 @@
 #include "Play/Tests/Hud/HudTest.h"
 #include "Runtime/Translate/TranslateManager.h"
-#include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Game/Controllers/PieceController.h"
 #include "Scripts/Game/Controllers/PiecePickerController.h"
 #include "Scripts/Game/Hud/HintButtonController.h"
@@ -62,16 +61,6 @@ protected:
         player.Solve();
         player.TapWhenShown("displayButton");
     }
-
-    void LaunchWithoutWrongPieceSteps() {
-        GiveProgress(5);
-        GiveGame(6, 1, 10);
-        EditSaves([] {
-            PrefsService::Instance().QuestionTutorial->SetAsInt(0);
-            PrefsService::Instance().Save();
-        });
-        Launch();
-    }
 };
 
 TEST_F(TutorialTest, EachOfTheFirstFourPicturesTeachesItsStep) {
@@ -109,7 +98,7 @@ TEST_F(TutorialTest, OnlyAStepThatIsRememberedOnItsButtonComesAgainAfterQuitting
 }
 
 TEST_F(TutorialTest, TheFirstTwoWrongPiecesEachTeachAStep) {
-    LaunchWithoutWrongPieceSteps();
+    LaunchBeforeWrongPieceLessons();
     const PieceModelPtr first = PutWrongPiece();
     ExpectNoPause();
     WaitForText("tutorial_question");
@@ -128,7 +117,7 @@ TEST_F(TutorialTest, TheFirstTwoWrongPiecesEachTeachAStep) {
 }
 
 TEST_F(TutorialTest, AWrongPieceThatTheIntroPutsBackTeachesNothing) {
-    LaunchWithoutWrongPieceSteps();
+    LaunchBeforeWrongPieceLessons();
     PutWrongPiece();
     WaitForText("tutorial_question");
 
