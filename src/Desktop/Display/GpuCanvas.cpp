@@ -203,7 +203,7 @@ bool HasHardwareOpenGl() {
     using GetString = const unsigned char* (*)(unsigned name);
     constexpr unsigned RENDERER_NAME = 0x1F01;
     const SdlPtr<SDL_Window> window(SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
-    const SDL_GLContext context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
+    SDL_GLContext context = window ? SDL_GL_CreateContext(window.get()) : nullptr;
     if (!context) {
         return false;
     }
