@@ -7,17 +7,14 @@
 namespace Kelmo {
 namespace {
 
+/// Of what most often tells two quads apart; equal quads are still compared whole.
 size_t HashOf(const Quad& quad) {
     constexpr uint64_t PRIME = 0x100000001b3;
     auto hash = static_cast<uint64_t>(std::bit_cast<uintptr_t>(quad.image));
-    const auto mix = [&hash](uint32_t bits) { hash = (hash ^ bits) * PRIME; };
-    for (const Vec2 pair : {quad.source.min, quad.source.max, quad.place.xAxis, quad.place.yAxis, quad.place.origin,
-                            quad.clip.min, quad.clip.max}) {
-        mix(std::bit_cast<uint32_t>(pair.x));
-        mix(std::bit_cast<uint32_t>(pair.y));
+    for (const float value : {quad.place.origin.x, quad.place.origin.y, quad.place.xAxis.x, quad.place.yAxis.y}) {
+        hash = (hash ^ std::bit_cast<uint32_t>(value)) * PRIME;
     }
-    mix(std::bit_cast<uint32_t>(quad.tint));
-    return static_cast<size_t>(hash);
+    return static_cast<size_t>((hash ^ std::bit_cast<uint32_t>(quad.tint)) * PRIME);
 }
 
 /// True when they overlap or share an edge.
@@ -84,22 +81,29 @@ const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) 
 }
 
 void DamageFinder::MatchInOrder(std::span<const Quad> before, std::span<const Quad> after) {
-    // Each new quad is paired with the first unpaired old one that equals it...
-    hashedBefore.clear();
+    // Each new quad is paired with the first unpaired old one that equals it, found in a table of open addresses...
+    const size_t mask = std::bit_ceil(std::max(SLOTS_PER_QUAD * before.size(), size_t{1})) - 1;
+    const auto slotOf = [mask](size_t hash) { return (hash ^ hash >> 32) & mask; };
+    slots.assign(mask + 1, -1);
+    hashesBefore.clear();
     for (size_t i = 0; i < before.size(); ++i) {
-        hashedBefore.emplace_back(HashOf(before[i]), static_cast<int>(i));
+        const size_t hash = hashesBefore.emplace_back(HashOf(before[i]));
+        size_t slot = slotOf(hash);
+        while (slots[slot] >= 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = static_cast<int>(i);
     }
-    std::ranges::sort(hashedBefore);
     isUsedBefore.assign(before.size(), false);
     matchOfAfter.assign(after.size(), -1);
     for (size_t j = 0; j < after.size(); ++j) {
         const size_t hash = HashOf(after[j]);
-        auto candidate = std::ranges::lower_bound(hashedBefore, std::pair{hash, 0});
-        for (; candidate != hashedBefore.end() && candidate->first == hash; ++candidate) {
-            const auto i = static_cast<size_t>(candidate->second);
-            if (!isUsedBefore[i] && before[i] == after[j]) {
+        // Old quads of one hash lie along the probe in the order of the list.
+        for (size_t slot = slotOf(hash); slots[slot] >= 0; slot = (slot + 1) & mask) {
+            const auto i = static_cast<size_t>(slots[slot]);
+            if (!isUsedBefore[i] && hashesBefore[i] == hash && before[i] == after[j]) {
                 isUsedBefore[i] = true;
-                matchOfAfter[j] = candidate->second;
+                matchOfAfter[j] = slots[slot];
                 break;
             }
         }

@@ -49,7 +49,11 @@ private:
     float damagedArea = 0;
     float mostArea = 0;
     // Kept for their memory.
-    std::vector<std::pair<size_t, int>> hashedBefore;
+    /// The table of old quads has this many slots for each, so that a probe soon comes to an empty one.
+    static constexpr size_t SLOTS_PER_QUAD = 2;
+
+    std::vector<int> slots;
+    std::vector<size_t> hashesBefore;
     std::vector<int> matchOfAfter;
     std::vector<int> runEnds;
     std::vector<int> runPrevious;
