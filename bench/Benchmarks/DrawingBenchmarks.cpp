@@ -5,8 +5,6 @@
 #include "Engine/UI/Text.h"
 #include "Support/Sandbox.h"
 
-#include <numeric>
-
 namespace Kelmo {
 namespace {
 
@@ -99,9 +97,10 @@ void RasteriseChangeInSoftware(benchmark::State& state) {
         const Damage& damage = finder.Find(before, after);
         benchmark::DoNotOptimize(rasteriser.Draw(after, damage).pixels.data());
         state.PauseTiming();
-        damagedShare = std::transform_reduce(damage.rects.begin(), damage.rects.end(), 0.0f, std::plus{},
-                                             [](const Rect& rect) { return rect.Size().x * rect.Size().y; }) /
-                       static_cast<float>(after.size.x * after.size.y);
+        damagedShare = 0;
+        for (const Rect& rect : damage.rects) {
+            damagedShare += rect.Area() / Rect{{0, 0}, after.size}.Area();
+        }
         before = after;
         state.ResumeTiming();
     }

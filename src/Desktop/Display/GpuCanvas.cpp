@@ -117,7 +117,7 @@ private:
         }
         vertices.clear();
         for (const Quad& quad : batch) {
-            if (area && !quad.Bounds().Intersection(quad.clip).Overlaps(*area)) {
+            if (area && !quad.ClippedBounds().Overlaps(*area)) {
                 continue;
             }
             if (!std::exchange(quad.image->isUploaded, true)) {

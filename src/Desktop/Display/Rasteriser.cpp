@@ -156,8 +156,7 @@ void Rasteriser::Fill(const Rect& rect, Color32 color) {
 }
 
 void Rasteriser::DrawQuad(const Quad& quad, const Rect& area) {
-    const Rect bounds = quad.Bounds();
-    const Rect covered = Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(quad.clip);
+    const Rect covered = quad.CoveredPixels();
     const Rect drawn = covered.Intersection(area);
     const auto toUnit = quad.place.Inverse();
     if (drawn.IsEmpty() || !toUnit) {

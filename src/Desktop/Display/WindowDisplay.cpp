@@ -87,7 +87,12 @@ std::optional<Vec2Int> WindowDisplay::PixelSize() const {
 }
 
 void WindowDisplay::Present(const DrawList& list, const Damage& damage) {
-    canvas->Show(list, std::exchange(needsRepaint, false) ? Damage::Whole() : damage, Viewport().min);
+    // Not a conditional expression, which would copy the damage.
+    if (std::exchange(needsRepaint, false)) {
+        canvas->Show(list, Damage::Whole(), Viewport().min);
+    } else {
+        canvas->Show(list, damage, Viewport().min);
+    }
 }
 
 Vec2 WindowDisplay::WindowSize() const {

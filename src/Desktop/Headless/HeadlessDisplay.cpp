@@ -17,12 +17,16 @@ void HeadlessDisplay::Present(const DrawList& list, const Damage& damage) {
     last = &list;
     ++presentCount;
     if (checksDamage) {
-        CheckDamage(list, isKept ? damage : Damage::Whole());
+        CheckDamage(list, damage);
     }
     isKept = checksDamage;
 }
 
 void HeadlessDisplay::CheckDamage(const DrawList& list, const Damage& damage) {
+    if (!isKept) {
+        kept.Draw(list);
+        return;
+    }
     // A frame drawn whole is the very frame that it is compared with.
     if (const Bitmap& drawn = kept.Draw(list, damage); !damage.isWhole && drawn != whole.Draw(list)) {
         Log::Error("A frame drawn where it changed differs from the whole frame");
@@ -48,12 +52,11 @@ int HeadlessDisplay::DrawCalls() const {
 }
 
 float HeadlessDisplay::WindowAreas() const {
-    const auto areaOf = [](const Rect& rect) { return rect.IsEmpty() ? 0.0f : rect.Size().x * rect.Size().y; };
     float covered = 0;
     for (const Quad& quad : last->quads) {
-        covered += areaOf(quad.Bounds().Intersection(quad.clip));
+        covered += quad.ClippedBounds().Area();
     }
-    return covered / areaOf({{0, 0}, last->size});
+    return covered / Rect{{0, 0}, last->size}.Area();
 }
 
 } // namespace Kelmo

@@ -25,6 +25,7 @@ struct Rect {
     Vec2 Size() const { return max - min; }
     Vec2 Center() const { return (min + max) / 2.0f; }
     bool IsEmpty() const { return !(min.x < max.x && min.y < max.y); }
+    float Area() const { return IsEmpty() ? 0 : Size().x * Size().y; }
 
     bool Contains(Vec2 point) const {
         return point.x >= min.x && point.x < max.x && point.y >= min.y && point.y < max.y;

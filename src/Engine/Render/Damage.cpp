@@ -23,29 +23,15 @@ bool Touch(const Rect& a, const Rect& b) {
     return both.min.x <= both.max.x && both.min.y <= both.max.y;
 }
 
-float AreaOf(const Rect& rect) {
-    return rect.Size().x * rect.Size().y;
-}
-
 /// The whole pixels that a quad may touch.
 Rect PixelsOf(const Quad& quad, const Rect& frame) {
-    const Rect area = quad.Bounds().Intersection(quad.clip).Intersection(frame);
+    const Rect area = quad.ClippedBounds().Intersection(frame);
     return area.IsEmpty() ? Rect{} : Rect{glm::floor(area.min), glm::ceil(area.max)};
-}
-
-/// The pixels whose centres an upright quad covers.
-Rect CoveredBy(const Quad& quad, const Rect& frame) {
-    const Rect bounds = quad.Bounds();
-    return Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(quad.clip).Intersection(frame);
-}
-
-bool IsUpright(const Quad& quad) {
-    return quad.place.xAxis.y == 0 && quad.place.yAxis.x == 0;
 }
 
 /// Both are an upright rectangle of one colour, the same, which their clips may cut.
 bool AreLikeFills(const Quad& a, const Quad& b) {
-    return a.image == b.image && a.image->size == Vec2Int{1, 1} && a.tint == b.tint && IsUpright(a) && IsUpright(b);
+    return a.image == b.image && a.image->size == Vec2Int{1, 1} && a.tint == b.tint && a.IsUpright() && b.IsUpright();
 }
 
 } // namespace
@@ -69,7 +55,7 @@ const Damage& DamageFinder::Find(const DrawList& before, const DrawList& after) 
     MatchInOrder(old, now);
     const Rect frame{{0, 0}, after.size};
     damagedArea = 0;
-    mostArea = WHOLE_SHARE * AreaOf(frame);
+    mostArea = WHOLE_SHARE * frame.Area();
     AddResizedFills(old, now, frame);
     AddChanged(old, isKeptBefore, frame);
     AddChanged(now, isKeptAfter, frame);
@@ -162,7 +148,7 @@ void DamageFinder::AddResizedFills(std::span<const Quad> before, std::span<const
 }
 
 void DamageFinder::AddDifference(const Quad& before, const Quad& after, const Rect& frame) {
-    const Rect both = CoveredBy(before, frame).Intersection(CoveredBy(after, frame));
+    const Rect both = before.CoveredPixels().Intersection(after.CoveredPixels()).Intersection(frame);
     for (const Rect& pixels : {PixelsOf(before, frame), PixelsOf(after, frame)}) {
         if (pixels.IsEmpty()) {
             continue;
@@ -193,7 +179,7 @@ void DamageFinder::Add(Rect rect) {
     std::vector<Rect>& rects = damage.rects;
     for (size_t i = 0; i < rects.size();) {
         if (Touch(rects[i], rect)) {
-            damagedArea -= AreaOf(rects[i]);
+            damagedArea -= rects[i].Area();
             rect = rect.Union(rects[i]);
             rects[i] = rects.back();
             rects.pop_back();
@@ -203,7 +189,7 @@ void DamageFinder::Add(Rect rect) {
         }
     }
     rects.push_back(rect);
-    damagedArea += AreaOf(rect);
+    damagedArea += rect.Area();
     if (rects.size() > Damage::MOST_RECTS) {
         MergeClosestPair();
     }
@@ -215,7 +201,7 @@ void DamageFinder::MergeClosestPair() {
     float leastWaste = INFINITY;
     for (size_t a = 0; a < rects.size(); ++a) {
         for (size_t b = a + 1; b < rects.size(); ++b) {
-            const float waste = AreaOf(rects[a].Union(rects[b])) - AreaOf(rects[a]) - AreaOf(rects[b]);
+            const float waste = rects[a].Union(rects[b]).Area() - rects[a].Area() - rects[b].Area();
             if (waste < leastWaste) {
                 leastWaste = waste;
                 closest = {a, b};
@@ -223,7 +209,7 @@ void DamageFinder::MergeClosestPair() {
         }
     }
     const Rect merged = rects[closest.first].Union(rects[closest.second]);
-    damagedArea -= AreaOf(rects[closest.first]) + AreaOf(rects[closest.second]);
+    damagedArea -= rects[closest.first].Area() + rects[closest.second].Area();
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.second));
     rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(closest.first));
     Add(merged);

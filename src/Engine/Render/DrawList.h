@@ -20,6 +20,14 @@ struct Quad {
     Color32 tint;
 
     Rect Bounds() const { return place.MapBounds({{0, 0}, {1, 1}}); }
+    /// The part of the bounds within the clip.
+    Rect ClippedBounds() const { return Bounds().Intersection(clip); }
+    /// The whole pixels whose centres are inside the bounds and the clip: all that it covers when it is upright.
+    Rect CoveredPixels() const {
+        const Rect bounds = Bounds();
+        return Rect{glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)}.Intersection(clip);
+    }
+    bool IsUpright() const { return place.xAxis.y == 0 && place.yAxis.x == 0; }
 
     bool operator==(const Quad&) const = default;
 };

@@ -61,9 +61,7 @@ void Renderer::DropHiddenLayers() {
     const Rect frame{{0, 0}, next.size};
     const AtlasImage* white = &images.White();
     const auto cover = std::find_if(next.quads.rbegin(), next.quads.rend(), [&](const Quad& quad) {
-        const bool isUpright = quad.place.xAxis.y == 0 && quad.place.yAxis.x == 0;
-        return quad.image == white && quad.tint.a == UINT8_MAX && isUpright &&
-               quad.Bounds().Intersection(quad.clip) == frame;
+        return quad.image == white && quad.tint.a == UINT8_MAX && quad.IsUpright() && quad.ClippedBounds() == frame;
     });
     if (cover != next.quads.rend()) {
         next.background = cover->tint;
