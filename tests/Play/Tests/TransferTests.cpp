@@ -114,8 +114,7 @@ TEST_F(TransferTest, ProgressMovesToAnotherDeviceWithItsCode) {
     player.Back();
     player.WaitForScreen("StageController");
 
-    const TemporaryFolder secondDevice;
-    info.dataFolder = secondDevice.Get();
+    MoveToNewDevice();
     ++info.seed;
     OpenTransfer(server.Url());
     EXPECT_NE(TableService::UserId(), userId);

@@ -47,8 +47,6 @@ protected:
         listen();
         return heard;
     }
-
-    TemporaryFolder otherFolder;
 };
 
 TEST_F(TableServiceTest, NothingWorksBeforeTheLoad) {
@@ -58,7 +56,7 @@ TEST_F(TableServiceTest, NothingWorksBeforeTheLoad) {
 }
 
 TEST_F(TableServiceTest, InstallRelaunchAndUpdate) {
-    info.dataFolder = otherFolder.Get();
+    MoveToNewDevice();
     host.clock->utcOffset = 20h;
     EXPECT_EQ(EventsOfLaunch(), "setup 0;setup 0;");
     const std::string userId = TableService::UserId();
@@ -82,7 +80,7 @@ TEST_F(TableServiceTest, InstallRelaunchAndUpdate) {
 }
 
 TEST_F(TableServiceTest, AnInstallationThatCannotBeSavedIsReported) {
-    info.dataFolder = otherFolder.Get();
+    MoveToNewDevice();
     files->failsWrite = [](const Path& file) { return file.filename() == "zdb_ZEFSYSTEM"; };
     EXPECT_EQ(EventsOfLaunch(), "setup 2;");
     EXPECT_FALSE(TableService::IsSetup());
@@ -121,7 +119,8 @@ TEST_F(TableServiceTest, PropertiesAreLiveAndLastOnceSaved) {
 TEST_F(TableServiceTest, TablesAreFoundWhereTheRegistryLastSawThemAndNowhereElse) {
     SaveRow("moved", 1, "a");
     SaveRow("secret", 2, "b");
-    const Path oldFolder = std::exchange(info.dataFolder, otherFolder.Get());
+    const Path oldFolder = info.dataFolder;
+    MoveToNewDevice();
     for (const Path& file : files->List(oldFolder)) {
         if (!file.filename().string().starts_with("zdb_")) {
             files->Rename(file, info.dataFolder / file.filename());
@@ -146,7 +145,7 @@ TEST_F(TableServiceTest, ABackupSurvivesTheRestOfTheRunOnAnotherInstallation) {
     const std::string systemFile = files->Read(FileOf("ZEFSYSTEM"));
     const std::string backup = TableService::Backup();
 
-    info.dataFolder = otherFolder.Get();
+    MoveToNewDevice();
     info.seed = 2;
     Launch();
     ASSERT_NE(TableService::UserId(), userId);

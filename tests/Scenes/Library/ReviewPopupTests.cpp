@@ -49,8 +49,7 @@ TEST_F(ReviewPopup, EveryAnswerIsReportedAndOnlyLaterLetsItAskAgain) {
                  {"R", "Yes", "store:org.game", false, true}};
     for (const auto& [taps, result, link, asksAgain, isFast] : cases) {
         SCOPED_TRACE(taps);
-        const TemporaryFolder device;
-        info.dataFolder = device.Get();
+        MoveToNewDevice();
         Launch(1, 1, isFast);
         const auto& cloud = Install<FakeEngineCloud>(&Services::cloud);
         popup->Open();
