@@ -121,6 +121,30 @@ TEST_P(GradePopupTest, ARestartKeepsTheGameUntilAGradeIsChosenAndNeverOffersTheE
     TapTo("Close", "StageController");
 }
 
+TEST_P(GradePopupTest, TheLegendOfGradesGivesTheNumberOfPiecesThatEachDeals) {
+    GiveProgress(6);
+    EditSaves([] {
+        PrefsService::Instance().Perfect2Quest->SetAsInt(1);
+        PrefsService::Instance().Save();
+    });
+    LaunchWithPopups();
+    std::vector<int> dealt;
+    for (const char* grade : {"Easy", "Medium", "Hard"}) {
+        OpenPicture(7);
+        TapTo(grade, "GameManager");
+        dealt.push_back(PiecesInPicker());
+        player.Idle();
+        BackTo("PausePopup");
+        TapTo("OnClickedStageListButton", "SavePopup");
+        TapTo("UnsaveAndMoveToCollection", "StageController");
+    }
+    TapTo("OpenSettingPopup", "SettingPopup");
+    TapTo("OpenInfo", "GradeInfoPopup");
+    for (const int count : dealt) {
+        EXPECT_TRUE(player.Sees(fmt::format("Up to {} pieces", count))) << count;
+    }
+}
+
 TEST_P(GradePopupTest, ARestartThatIsCalledOffIsForgotten) {
     GiveProgress(6);
     GiveGame(7, 1, 10);

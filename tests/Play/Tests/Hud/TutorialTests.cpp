@@ -27,8 +27,9 @@ protected:
         });
     }
 
-    void WaitForText(std::string_view textId) {
-        RunUntil([&] { return Player::Sees(TranslateManager::GetText(textId)); }, textId);
+    template <class... Args>
+    void WaitForText(std::string_view textId, const Args&... args) {
+        RunUntil([&] { return Player::Sees(TranslateManager::Format(textId, args...)); }, textId);
     }
 
     /// The step on show lights all that it is about, covers none of it, and cannot be paused.
@@ -75,8 +76,15 @@ TEST_F(TutorialTest, EachOfTheFirstFourPicturesTeachesItsStep) {
     ExpectLesson({Game().piecePicker->Object().WorldRect()});
 
     GoToNextPicture();
-    WaitForText("tutorial_hint");
+    // A perfect player has come to the hardest grade, whose hint puts several pieces, and the lesson says so.
+    const int hinted = Stage().CountOfHintPiece();
+    ASSERT_GT(hinted, 1);
+    WaitForText("tutorial_hint", hinted);
     ExpectLesson({Hud().hintButton->Object().WorldRect()});
+    const int unplaced = Stage().PieceListInPicker().Count();
+    player.TapWhenShown("OnClickedHintButton");
+    player.Idle();
+    EXPECT_EQ(unplaced - Stage().PieceListInPicker().Count(), hinted);
 
     player.Back();
     player.WaitForScreen("PausePopup");
