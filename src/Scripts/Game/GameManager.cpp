@@ -70,6 +70,7 @@ void GameManager::OnOpenedUI(IUIFlowObject* fromUI, const std::any& parameter) {
         board->Object().SetActive(true);
         Object().SetActive(true);
         Object().SetLocalPosition({0, 0});
+        uiManager->PlayShowUI();
     }
     SetBackKey();
 }
@@ -81,6 +82,8 @@ OnCloseUIResult GameManager::OnClosedUI(IUIFlowObject* fromUI, Action<> finishCa
         return OnCloseUIResult::DoNotWait;
     }
     if (IsAnyOf<GradePopup>(fromUI)) {
+        // A restart: the goods bar comes over the top of the screen, and would cut the head bar in half.
+        uiManager->PlayHideUI();
         return OnCloseUIResult::DoNotWait;
     }
     const auto leave = [this, finishCallback, isForGood = IsAnyOf<StageController>(destination)] {

@@ -1,6 +1,8 @@
 #include "Play/Tests/PicturePopupTest.h"
 #include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Data/Stage/StageModel.h"
+#include "Scripts/Game/Hud/UIManager.h"
+#include "Scripts/UI/Goods/GoodsDisplayManager.h"
 #include "Scripts/UI/Pictures/GradePopup.h"
 #include "Scripts/UI/Pictures/GradeTutorialPopup.h"
 #include "Scripts/UI/Pictures/ViewerPopup.h"
@@ -142,6 +144,25 @@ TEST_P(GradePopupTest, TheLegendOfGradesGivesTheNumberOfPiecesThatEachDeals) {
     TapTo("OpenInfo", "GradeInfoPopup");
     for (const int count : dealt) {
         EXPECT_TRUE(player.Sees(fmt::format("Up to {} pieces", count))) << count;
+    }
+}
+
+TEST_P(GradePopupTest, ARestartTakesTheHeadBarFromUnderTheGoodsBarAndTheBackKeyBringsItBack) {
+    GiveProgress(6);
+    for (const Vec2Int screen : {Vec2Int{720, 1280}, Vec2Int{720, 1560}}) {
+        SCOPED_TRACE(screen.y);
+        info.screenSize = screen;
+        GiveGame(2, 2, 20);
+        LaunchWithPopups();
+        BackTo("PausePopup");
+        TapTo("OnClickedRestartButton", "GradePopup");
+        player.Idle();
+        // The goods bar is not as high as the head bar, and would cut it in half.
+        EXPECT_FALSE(
+            Play().uiManager->headUI->WorldRect().Overlaps(GoodsDisplayManager::Instance().Object().WorldRect()));
+        BackTo("GameManager");
+        player.Idle();
+        EXPECT_TRUE(player.CanTap("OpenPausePopup"));
     }
 }
 

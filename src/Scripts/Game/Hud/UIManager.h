@@ -122,6 +122,8 @@ private:
     std::shared_ptr<StageModel> stage;
     ModelBinder binder;
     TweenTracker hintLightTracker;
+    TweenTracker barsSlide;
+    TweenTracker clearBarsSlide;
     Action<> bannerAction;
     /// None while the clock is blank.
     std::optional<int> shownSeconds;

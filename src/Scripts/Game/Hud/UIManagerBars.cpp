@@ -15,28 +15,33 @@ void Spread(SceneObject& head, SceneObject& bottom, float distance) {
     bottom.SetAnchoredPosition({0, -distance});
 }
 
-Tween& Slide(const Ref<SceneObject>& head, const Ref<SceneObject>& bottom, float from, float to) {
+/// Stops the pair's slide before, which would otherwise go on moving the bars.
+Tween& Slide(TweenTracker& slide, const Ref<SceneObject>& head, const Ref<SceneObject>& bottom, float from, float to) {
+    slide.Cancel();
     return ZefTween::Value(from, to, SLIDE_TIME)
         .SetEase(EaseType::InOutQuart)
+        .SetTracker(slide)
         .SubscribeUpdate({head, [head, bottom](Vec4 value) { Spread(*head, *bottom, value.x); }});
 }
 
 } // namespace
 
 void UIManager::HideUI() {
+    barsSlide.Cancel();
     Spread(*headUI, *bottomUI, STOWED);
 }
 
 void UIManager::HideClearUI() {
+    clearBarsSlide.Cancel();
     Spread(*clearHeadUI, *clearBottomUI, STOWED);
 }
 
 Tween& UIManager::PlayShowUI() {
-    return Slide(headUI, bottomUI, TRAVEL, 0);
+    return Slide(barsSlide, headUI, bottomUI, TRAVEL, 0);
 }
 
 Tween& UIManager::PlayHideUI() {
-    return Slide(headUI, bottomUI, 0, TRAVEL);
+    return Slide(barsSlide, headUI, bottomUI, 0, TRAVEL);
 }
 
 Tween& UIManager::PlayShowClearUI(Action<> onClick, bool isPerfect) {
@@ -47,7 +52,7 @@ Tween& UIManager::PlayShowClearUI(Action<> onClick, bool isPerfect) {
     displayButton->onClick.Remove(bannerAction);
     bannerAction = std::move(onClick);
     displayButton->onClick.Add(bannerAction);
-    return Slide(clearHeadUI, clearBottomUI, TRAVEL, 0);
+    return Slide(clearBarsSlide, clearHeadUI, clearBottomUI, TRAVEL, 0);
 }
 
 } // namespace Kelmo
