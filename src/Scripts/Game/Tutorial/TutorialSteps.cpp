@@ -1,4 +1,3 @@
-#include "Runtime/Translate/TranslateManager.h"
 #include "Runtime/Tween/ZefTween.h"
 #include "Scripts/Data/Services/PrefsService.h"
 #include "Scripts/Data/Stage/StageModel.h"
@@ -174,8 +173,7 @@ Routine TutorialView::TeachScroll() {
 Routine TutorialView::TeachHint() {
     ShowSpots({Grown(RestingRect(*hintButton), SNUG)});
     // The grade decides how many pieces a hint puts, so the lesson says it.
-    SetDiscriptionTextEnabled(true,
-                              TranslateManager::Format("tutorial_hint", gameManager->Stage()->CountOfHintPiece()));
+    Explain("tutorial_hint", gameManager->Stage()->CountOfHintPiece());
     co_yield Wait::Seconds(1);
     ShowConfirm({this, [this] { EndStep("finishTutorialHint"); }});
 }

@@ -74,10 +74,6 @@ void TutorialView::ShowSpots(std::initializer_list<Rect> spots) {
     ShowSpotAnimation();
 }
 
-void TutorialView::Explain(std::string_view textId) {
-    SetDiscriptionTextEnabled(true, TranslateManager::GetText(textId));
-}
-
 void TutorialView::ShowConfirm(Action<> onConfirmed) {
     SetButtonEnabled(true, std::move(onConfirmed), TranslateManager::GetText("confirm"));
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/UI/Text.h"
 #include "Runtime/Startup/IClassInitializerObject.h"
+#include "Runtime/Translate/TranslateManager.h"
 #include "Runtime/UI/Spotlight/SpotlightView.h"
 #include "Scripts/Data/Stage/PieceModel.h"
 
@@ -85,7 +86,11 @@ private:
     void BeginStep(Routine script);
     /// Lights areas of the world.
     void ShowSpots(std::initializer_list<Rect> spots);
-    void Explain(std::string_view textId);
+    /// Shows the translation, its placeholders filled with the values.
+    template <class... Args>
+    void Explain(std::string_view textId, const Args&... values) {
+        SetDiscriptionTextEnabled(true, TranslateManager::Format(textId, values...));
+    }
     void ShowConfirm(Action<> onConfirmed);
     void HideSpotsAndConfirm(Action<> onConfirmed);
     void EndStep(const std::string& finishEvent);
